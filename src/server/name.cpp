@@ -1,0 +1,43 @@
+#include "server/name.h"
+
+#include <utf8.h>
+
+namespace quib::server {
+namespace {
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000';
+}
+
+/// As the game measures it, which is by 16-bit units: a character that needs two of them counts twice.
+int widthOf(char32_t c) {
+    const bool half_width = c < 0x7F || c == U'¥' || c == U'‾' || (c >= U'｡' && c <= U'ﾟ');
+    if (half_width) return 1;
+    return c > 0xFFFF ? 4 : 2;
+}
+
+}  // namespace
+
+std::optional<Name> Name::parse(std::string_view text) {
+    if (text.size() > MAX_BYTES || !utf8::is_valid(text.begin(), text.end())) return std::nullopt;
+
+    int width = 0;
+    bool blank = true;
+    for (auto at = text.begin(); at != text.end();) {
+        const char32_t c = utf8::unchecked::next(at);
+        if (isControl(c)) return std::nullopt;
+        width += widthOf(c);
+        blank = blank && isSpace(c);
+    }
+    if (blank || width > MAX_WIDTH) return std::nullopt;
+
+    Name name;
+    name.size_ = static_cast<std::uint8_t>(text.copy(name.bytes_.data(), MAX_BYTES));
+    return name;
+}
+
+}  // namespace quib::server
