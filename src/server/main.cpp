@@ -29,7 +29,9 @@ void declareFlags(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     app.add_option("--ranking-pass", options.rankingPass, "The ranking password; best kept in the settings file");
-    app.set_config("--config", "", "A settings file with a `flag = value` on each line");
+    app.set_config("--config", "", "A settings file with a `flag = value` on each line")->type_name("FILE");
+    // A misspelt name must not leave the default password in force unnoticed.
+    app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
 void serveUntilSignalled(const Options& options) {

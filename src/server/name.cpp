@@ -36,7 +36,7 @@ std::optional<Name> Name::parse(std::string_view text) {
     if (blank || width > MAX_WIDTH) return std::nullopt;
 
     Name name;
-    name.size_ = static_cast<std::uint8_t>(text.copy(name.bytes_.data(), MAX_BYTES));
+    text.copy(name.bytes_.data(), MAX_BYTES);
     return name;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -15,7 +15,7 @@ public:
     /// would forge lines in other players' lists.
     static std::optional<Name> parse(std::string_view text);
 
-    std::string_view text() const { return {bytes_.data(), size_}; }
+    std::string_view text() const { return {bytes_.data(), ::strnlen(bytes_.data(), MAX_BYTES)}; }
 
 private:
     /// In half-width characters.
@@ -25,8 +25,8 @@ private:
 
     Name() = default;
 
+    /// Padded with zeros, which no name holds.
     std::array<char, MAX_BYTES> bytes_{};
-    std::uint8_t size_ = 0;
 };
 
 }  // namespace quib::server

@@ -21,14 +21,14 @@ std::optional<Credentials> Ranking::enrol(const Name& name) {
     std::string password = newPassword();
     const std::string hash = hashPassword(password);
 
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(store_mutex_);
     const auto id = store_.create(name, hash);
     if (!id) return std::nullopt;
     return Credentials{*id, std::move(password)};
 }
 
 Placing Ranking::submit(const Credentials& player, const Submission& submission, Day today) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(store_mutex_);
     const Account account = logIn(player);
     const std::optional<Entrant>& old = account.entrant;
     if (old && submission.score < old->best.score) return placingOf(old);
@@ -41,6 +41,8 @@ Placing Ranking::submit(const Credentials& player, const Submission& submission,
                           .updates = old ? old->updates + 1 : 1,
                           .name = account.name};
     store_.save(entrant);
+
+    const std::lock_guard writing(leaderboard_mutex_);
     if (old) {
         leaderboard_->replace(old->standing(), entrant);
     } else {
@@ -50,7 +52,7 @@ Placing Ranking::submit(const Credentials& player, const Submission& submission,
 }
 
 Placing Ranking::placing(const Credentials& player) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(store_mutex_);
     return placingOf(logIn(player).entrant);
 }
 
@@ -58,13 +60,16 @@ Page Ranking::page(const Credentials& player, int first, int last) {
     first = std::max(first, 1);
     const int count = last < first ? 0 : std::min(last - first + 1, MAX_PAGE_LINES);
 
-    const std::lock_guard lock(mutex_);
-    logIn(player);
+    {
+        const std::lock_guard lock(store_mutex_);
+        logIn(player);
+    }
+    const std::shared_lock reading(leaderboard_mutex_);
     return {leaderboard_->range(first, count), leaderboard_->size()};
 }
 
 bool Ranking::claimReward(const Credentials& player, Day today) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(store_mutex_);
     return logIn(player).entrant && store_.markRewarded(player.id, today);
 }
 

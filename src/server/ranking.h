@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -53,13 +54,18 @@ public:
     bool claimReward(const Credentials& player, Day today);
 
 private:
+    /// These two need `store_mutex_` held.
     Account logIn(const Credentials& player);
     Placing placingOf(const std::optional<Entrant>& entrant) const;
 
-    std::mutex mutex_;
+    std::mutex store_mutex_;
     AccountStore store_;
-    std::unique_ptr<Leaderboard> leaderboard_;
     std::int64_t last_arrival_ = 0;
+
+    /// A change to the leaderboard holds both mutexes, so either is enough to read it. Pages take this one: walking a
+    /// large ranking is mostly waiting for memory, which many threads can do at once.
+    std::shared_mutex leaderboard_mutex_;
+    std::unique_ptr<Leaderboard> leaderboard_;
 };
 
 }  // namespace quib::server
