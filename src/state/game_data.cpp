@@ -1,0 +1,182 @@
+#include "state/game_data.h"
+
+#include <algorithm>
+
+#include "engine/error.h"
+#include "engine/world.h"
+#include "foundation/settings.h"
+#include "state/json.h"
+#include "state/requests.h"
+
+namespace quib {
+namespace {
+
+constexpr int PLATFORM_FRAME_RATE = -1;
+constexpr int LITE_FRAME_RATE = 30;
+
+/// Holds a flag up for as long as it lives, however its scope is left.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    Raised(const Raised&) = delete;
+    ~Raised() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+/// Refuses a record that cannot be played, and closes up the empty places of one that can, so that no screen meets one.
+void makePlayable(SaveData& sd) {
+    if (sd.brave.empty()) fail("it has no hero");
+    const int active = sd.braveActiveIndex;
+    if (active < 0 || active >= std::ssize(sd.brave) || !sd.brave[active]) fail("its box has no hero {}", active);
+    sd.braveActiveIndex -= static_cast<int>(std::count(sd.brave.begin(), sd.brave.begin() + active, nullptr));
+    std::erase(sd.brave, nullptr);
+
+    for (const auto& hero : sd.brave) {
+        if (!CharacterData::isBraveID(hero->ID)) fail("it has a hero of the unknown type {}", hero->ID);
+        if (!hero->cData || hero->cData->para.empty()) fail("it has a hero without parameters");
+    }
+
+    if (!sd.minid_party.empty() && !sd.minid_party[0]) sd.minid_party[0] = sd.brave[sd.braveActiveIndex]->cData;
+    std::erase(sd.minid_party, nullptr);
+    if (sd.minid_data) std::erase(sd.minid_data->enemys, nullptr);
+}
+
+std::optional<SaveData> readRecord(const std::string& text) {
+    return Json::JsonMapper::ToObject<SaveData>(MyWork::trimSuper(text), makePlayable);
+}
+
+std::string levelText(const CharacterData& hero) {
+    return std::to_string(hero.getPara(CharacterData::Para::LV));
+}
+
+/// The level that a guard text vouches for; nothing when the text is damaged.
+std::optional<int> guardedLevel(const std::string& proof) {
+    try {
+        return MyWork::parseInt(MyWork::trimSuper(MyWork::hukugo(proof, settings.guardKey, settings.guardIv)));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GameData::GameData(Node& node, const std::function<void()>& start_banner) : Component(node), s(node.add<MySound>()) {
+    node.survivesSceneLoad = true;
+    w.setAngo32(settings.saveKey, settings.saveIv);
+    // A stored record overrides these three.
+    SaveData::english = !MyWork::japanese();
+    SaveData::angoJp = Slots<std::string>(settings.passCodesJp.begin(), settings.passCodesJp.end());
+    SaveData::angoEn = Slots<std::string>(settings.passCodesEn.begin(), settings.passCodesEn.end());
+
+    s.init();
+    MyWork::changeFramerate(PLATFORM_FRAME_RATE);
+    s.seLoad2({"quib1", "quib2", "quib3", "ok", "select", "cancel", "ulock"});
+    if (start_banner) start_banner();
+
+    initValue();
+    load();
+    initShow();
+
+    s.setVolumeBgm(sd.volumeBgm);
+    s.setVolumeSe(sd.volumeSe);
+    if (sd.liteMode) MyWork::changeFramerate(LITE_FRAME_RATE);
+    upQuestStockNum();
+    bringUpToDate();
+}
+
+GameData& GameData::find() {
+    return world().find("GameData").get<GameData>();
+}
+
+void GameData::initValue() {
+    addBrave(makeNewBraveData(BraveID::BRAVE));
+    sd.home_orb.fill(0);
+    sd.questData.fill(QuestSaveData{});
+}
+
+void GameData::load() {
+    loadNow = true;
+    if (DEBUG) return loadDebugRecord();
+    if (!MyWork::isSaveData(savePath)) {
+        loadNow = false;
+        return save();
+    }
+
+    std::string text;
+    try {
+        text = getSaveDataStr();
+    } catch (const std::exception& error) {
+        return Json::JsonMapper::reportLoadError(error);
+    }
+    auto stored = readRecord(text);
+    if (!stored) return;
+    sd = std::move(*stored);
+    saveGuard_load();
+    loadNow = false;
+}
+
+void GameData::loadDebugRecord() {
+    if (auto stored = readRecord(MyWork::loadText("usersave/usersave.dat").value_or(""))) sd = std::move(*stored);
+}
+
+void GameData::initShow() {
+    LvRequests::setLevel(getLv());
+    MaoBarRequests::init(getBraveData().getBraveID(), sd.sindo);
+}
+
+void GameData::save() {
+    if (LOAD_ERROR || loadNow || DEBUG) return;
+    const Raised saving(saveNow);
+    saveGuard_save();
+    w.savePrefAngo(savePath, Json::JsonMapper::ToJson(sd));
+}
+
+void GameData::saveGuard_save() {
+    for (const auto& hero : sd.brave) {
+        CharacterData& c = *hero->cData;
+        c.nameMemo2 = MyWork::ango(levelText(c), settings.guardKey, settings.guardIv);
+        c.nameMemo4 = MyWork::hash(levelText(c), settings.guardSalt);
+    }
+}
+
+void GameData::saveGuard_load() {
+    for (const auto& hero : sd.brave) {
+        const CharacterData& c = *hero->cData;
+        // Written before there was a guard.
+        if (c.nameMemo2.empty()) continue;
+        if (guardedLevel(c.nameMemo2) != c.getPara(CharacterData::Para::LV)) {
+            sd.secret = true;
+            return;
+        }
+        if (!c.nameMemo4.empty() && c.nameMemo4 != MyWork::hash(levelText(c), settings.guardSalt)) return;
+    }
+}
+
+/// Older versions counted these wins without setting the flags that go with them now.
+void GameData::bringUpToDate() {
+    using PassCode = SaveData::PassCode;
+    if (sd.minid_clearNum >= 1) sd.ango[PassCode::CAVE] = true;
+    if (sd.kill_daimao_num >= 1) {
+        sd.ango[PassCode::DAIMAO] = true;
+        sd.daimao_questComp = true;
+    }
+    if (sd.kill_velmo_num >= 1) {
+        sd.ango[PassCode::VELMO] = true;
+        if (!sd.velmo_questComp) sd.daimao_questComp = sd.velmo_questComp = true;
+    }
+}
+
+void GameData::debugText(const std::string& text) {
+    if (!text_debug_text) return;
+    text_debug_text->setText(text);
+    text_debug_text->node().show();
+}
+
+void GameData::update(float) {
+    const bool android = world().device.platform == Device::Platform::ANDROID;
+    if (android && !saveNow && world().input.isHeld(Key::BACK)) world().requestQuit();
+}
+
+}  // namespace quib
