@@ -102,6 +102,10 @@ bool Animator::flag(std::string_view name) const {
     return std::ranges::any_of(states_, [&](const auto& state) { return state.flag_ == name && state.flag_set_; });
 }
 
+bool Animator::hasState(std::string_view name) const {
+    return std::ranges::find(states_, name, &AnimationState::name_) != states_.end();
+}
+
 const AnimationState* Animator::resting() const {
     const AnimationState* rest = states_.empty() ? nullptr : &states_.front();
     for (const AnimationState& state : states_) {

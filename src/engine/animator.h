@@ -78,6 +78,7 @@ public:
     void trigger(std::string_view name);
     void setFlag(std::string_view name, bool set);
     bool flag(std::string_view name) const;
+    bool hasState(std::string_view name) const;
 
     /// Empty while there is no state.
     std::string_view stateName() const { return current_ ? current_->name_ : std::string_view(); }

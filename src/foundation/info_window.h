@@ -27,6 +27,8 @@ public:
 
     Ref<Text> text_text;
     Ref<GOEffectSmallLost> ef_lost;
+    /// The layout's way to fit the box around a new text.
+    std::function<void()> fit;
     OK ok = OK::NONE;
     const Mode mode;
 
@@ -43,8 +45,6 @@ public:
     void button_ok();
     void button_cancel();
     void end();
-
-    void update(float dt) override;
 
 private:
     bool isClosing() const;

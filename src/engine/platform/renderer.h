@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/painter.h"
+#include "engine/platform/bitmap.h"
+#include "engine/platform/sdl_handle.h"
+#include "engine/viewport.h"
+
+namespace quib {
+
+class Font;
+class World;
+
+/// Draws a world with an SDL renderer. Pictures and lines of text are kept as textures for as long as they are in use.
+class Renderer : public Painter {
+public:
+    Renderer(SDL_Renderer& target, Font& font);
+
+    /// Draws a frame over the whole target; presenting it is the caller's business.
+    void render(World& world);
+    /// How many lines of text have been rasterised so far.
+    long linesRasterised() const { return lines_rasterised_; }
+
+    void clip(const Rect& area) override;
+    void quad(const Affine& transform, const Quad& quad) override;
+    void text(const Affine& transform, const TextRun& run) override;
+
+private:
+    /// A picture at ever smaller sizes, so that one drawn small does not shimmer.
+    struct Ladder {
+        std::vector<TextureHandle> steps;
+        float pixelsPerUnit = 0;
+        long lastUsed = 0;
+    };
+    struct Line {
+        TextureHandle texture;
+        Vec2 size;
+        float margin = 0;
+        long lastUsed = 0;
+    };
+
+    SDL_Texture* textureOf(const Quad& quad, const Affine& to_pixels);
+    TextureHandle upload(Bitmap bitmap) const;
+    void fill(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad);
+    void forgetUnused();
+
+    SDL_Renderer* target_;
+    Font& font_;
+    bool software_;
+    Viewport viewport_;
+    Affine to_pixels_;
+    long frame_ = 0;
+    long lines_rasterised_ = 0;
+    /// By picture, and whether it is a silhouette.
+    std::map<std::pair<const Picture*, bool>, Ladder> pictures_;
+    /// By size and spread in quarter pixels, and text.
+    std::map<std::tuple<long, long, std::string>, Line, std::less<>> lines_;
+};
+
+}  // namespace quib

@@ -1,0 +1,58 @@
+#include "engine/platform/sqlite_preferences.h"
+
+#include <sqlite3.h>
+
+#include "engine/error.h"
+
+namespace quib {
+
+SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)), db_(nullptr, sqlite3_close) {
+    sqlite3* db = nullptr;
+    const int status = sqlite3_open(file_.c_str(), &db);
+    db_.reset(db);
+    if (status != SQLITE_OK) fail("{}: {}", file_, sqlite3_errstr(status));
+    if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file_);
+    sqlite3_busy_timeout(db, 1000);
+
+    if (run("PRAGMA quick_check(1)") != "ok") fail("{} is damaged", file_);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+    run("CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT)");
+}
+
+std::string SqlitePreferences::get(std::string_view name) {
+    return run("SELECT value FROM prefs WHERE name = ?", {name});
+}
+
+void SqlitePreferences::set(std::string_view name, std::string_view value) {
+    run("INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)", {name, value});
+}
+
+void SqlitePreferences::remove(std::string_view name) {
+    run("DELETE FROM prefs WHERE name = ?", {name});
+}
+
+void SqlitePreferences::clear() {
+    run("DELETE FROM prefs");
+}
+
+std::string SqlitePreferences::run(const char* sql, std::initializer_list<std::string_view> parameters) {
+    const auto expect = [&](bool succeeded) {
+        if (!succeeded) fail("{}: {}", file_, sqlite3_errmsg(db_.get()));
+    };
+    sqlite3_stmt* statement = nullptr;
+    expect(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int place = 0;
+    for (const std::string_view text : parameters) {
+        const char* bytes = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
+        expect(sqlite3_bind_text64(statement, ++place, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK);
+    }
+    const int status = sqlite3_step(statement);
+    expect(status == SQLITE_ROW || status == SQLITE_DONE);
+    const auto* cell = status == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+    return cell ? std::string(cell, cell + sqlite3_column_bytes(statement, 0)) : std::string();
+}
+
+}  // namespace quib

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace quib {
+
+class Font;
+class Mixer;
+class World;
+
+/// The game's window and its frame loop.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const char* title);
+    ~Window();
+
+    /// Runs the world until the window is closed, a signal arrives or the game asks to quit, and gives the quit notice.
+    void run(World& world, Font& font, Mixer& mixer);
+
+private:
+    class Loop;
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace quib
