@@ -31,7 +31,8 @@ struct Settings {
     /// Scheme, host and port of the ranking server. Left empty, the game runs one inside itself and fills this in.
     std::string rankingUrl;
     std::string gamePass = "tamarind7q";
-    std::string rankingPass = "9e1f35b72ad04c8e6b13f9a2705d8ce4b61a3f07";
+    /// Its default is the server's; `Host` fills it in when it is left empty.
+    std::string rankingPass;
     /// Scheme and host of the older account services.
     std::string accountUrl;
     /// Scheme and host of the maker's web page. Left empty, its button is disabled.

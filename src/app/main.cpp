@@ -1,0 +1,44 @@
+#include <csignal>
+#include <exception>
+#include <random>
+
+#include "app/host.h"
+#include "app/templates.h"
+#include "engine/error.h"
+#include "engine/platform/mixer.h"
+#include "engine/platform/window.h"
+#include "engine/world.h"
+
+namespace quib {
+namespace {
+
+void play(const Options& options) {
+    Window window("Quib");
+    SystemClock clock;
+    Host host(options, clock);
+    Mixer mixer;
+    SeededRandom random(std::random_device{}());
+    Device device = desktopDevice();
+    if (isLoopbackUrl(host.settings().rankingUrl)) device.network = [] { return Device::Network::LOCAL; };
+
+    World world(host.services(random, mixer, device));
+    settings = host.settings();
+    addTemplates(world.resources);
+    world.loadScene(FIRST_SCENE);
+    window.run(world, host.font(), mixer);
+}
+
+}  // namespace
+}  // namespace quib
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        if (const auto options = quib::parseOptions(argc, argv, "Quib: tap a hero, save the world.")) quib::play(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        // No quit notice on this road: the state may be half changed, and must not be saved.
+        quib::writeLog(error.what());
+        return 1;
+    }
+}

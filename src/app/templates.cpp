@@ -1,0 +1,39 @@
+#include "app/templates.h"
+
+#include "app/first_scene.h"
+#include "engine/resources.h"
+#include "foundation/windows_layout.h"
+
+namespace quib {
+
+void addTemplates(Resources& resources) {
+    const std::pair<const char*, void (*)(Node&)> templates[]{
+        {FIRST_SCENE, buildFirstScene},
+
+        // Shared windows
+        {"Prefabs/InfoWindow", buildInfoWindow},
+        {"Prefabs/InfoWindowOK", buildInfoWindowOK},
+        {"Prefabs/My/MyWindow", buildMyWindow},
+
+        // The home screen
+
+        // Boss battles
+
+        // The tower
+
+        // The cave
+
+        // The pub
+
+        // Online
+
+        // Menus
+
+        // Stories
+
+        // Help
+    };
+    for (const auto& [path, build] : templates) resources.addPrefab(path, build);
+}
+
+}  // namespace quib
