@@ -34,7 +34,8 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        if (const auto options = quib::parseOptions(argc, argv, "Quib: tap a hero, save the world.")) quib::play(*options);
+        if (const auto options = quib::parseOptions(argc, argv, "Quib: tap a hero, save the world."))
+            quib::play(*options);
         return 0;
     } catch (const std::exception& error) {
         // No quit notice on this road: the state may be half changed, and must not be saved.

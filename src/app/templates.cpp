@@ -2,6 +2,7 @@
 
 #include "app/first_scene.h"
 #include "engine/resources.h"
+#include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
 
 namespace quib {
@@ -14,6 +15,7 @@ void addTemplates(Resources& resources) {
         {"Prefabs/InfoWindow", buildInfoWindow},
         {"Prefabs/InfoWindowOK", buildInfoWindowOK},
         {"Prefabs/My/MyWindow", buildMyWindow},
+        {"Prefabs/Fade", buildFade},
 
         // The home screen
 

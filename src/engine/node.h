@@ -170,7 +170,9 @@ inline bool Component::isRunning() const {
 
 template <class T, class... Args>
 T& Node::add(Args&&... args) {
-    constexpr bool idle = requires { requires std::same_as<decltype(&T::update), decltype(&Component::update)>; };
+    constexpr bool idle = requires {
+        requires std::same_as<decltype(&T::update), decltype(&Component::update)>;
+    };
     auto component = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& added = *component;
     attach(std::move(component), !idle);

@@ -36,8 +36,7 @@ public:
     Ref(T& target) : target_(&target), life_(target.life_) {}
     Ref(T* target) : Ref(target ? Ref(*target) : Ref()) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }
     explicit operator bool() const { return get() != nullptr; }

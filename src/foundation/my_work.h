@@ -129,12 +129,12 @@ public:
 
     /// A plain record as the Base64 of its bytes, and back.
     template <class T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     static std::string classToString(const T& object) {
         return toBase64({reinterpret_cast<const char*>(&object), sizeof object});
     }
     template <class T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     static T stringToClass(std::string_view text) {
         T object;
         decodeInto(text, &object, sizeof object);
@@ -209,7 +209,9 @@ public:
     static Sprite loadRSprite(const std::string& path);
     static const std::vector<Sprite>& loadRSprites(const std::string& path);
 
-    static constexpr Color newColor(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+    static constexpr Color newColor(int r, int g, int b, float a = 1) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+    }
     static constexpr Color newColor(int r, int g, int b, int a) { return newColor(r, g, b, a / 255.0f); }
 
     /// Each adds one more listener. A bound value goes after a colon in the name that the layout gave the button.

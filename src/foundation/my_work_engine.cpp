@@ -47,7 +47,8 @@ void MyWork::setButtonClick(Button& button, ClickMethod method) {
 }
 
 void MyWork::setButtonClick(Button& button, ClickMethodInt method, int value) {
-    setButtonClick(button, [method = std::move(method), value](const std::string&) { method(value); }, std::to_string(value));
+    setButtonClick(
+        button, [method = std::move(method), value](const std::string&) { method(value); }, std::to_string(value));
 }
 
 void MyWork::setButtonClick(Button& button, ClickMethodStr method, const std::string& value) {

@@ -57,7 +57,8 @@ void MyUIImageNum::setNum(int value) {
     const std::string digits = MyWork::zero(num, zero ? digit : 1);
     digitNow = static_cast<int>(digits.size());
     const float indent = rightAlignment ? static_cast<float>(digit - digitNow) * digitStep() : 0;
-    spell(digits, makeImages, node(), *baseImageGO, sprites, baseImageGO->node().position + Vec2{indent, 0}, digitStep());
+    spell(digits, makeImages, node(), *baseImageGO, sprites, baseImageGO->node().position + Vec2{indent, 0},
+          digitStep());
     if (gauge) gauge->setNum(num);
 }
 

@@ -146,7 +146,8 @@ void Rijndael256::encipher(std::string& bytes) const {
 void Rijndael256::decipher(std::string& bytes) const {
     const Schedule keys = inverted(keys_);
     Block chain = iv_;
-    eachBlock(bytes, [&](const Block& secret) { return applyRounds<BACKWARD>(secret, keys) ^ std::exchange(chain, secret); });
+    eachBlock(bytes,
+              [&](const Block& secret) { return applyRounds<BACKWARD>(secret, keys) ^ std::exchange(chain, secret); });
 }
 
 }  // namespace quib

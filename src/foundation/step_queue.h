@@ -8,7 +8,8 @@
 
 namespace quib {
 
-/// What the rules have worked out, waiting to be shown in order: one step a frame, with the pauses that a step asks for.
+/// What the rules have worked out, waiting to be shown in order: one step a frame, with the pauses that a step asks
+/// for.
 template <class Step>
 class StepQueue {
 public:

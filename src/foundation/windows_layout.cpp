@@ -58,7 +58,8 @@ void buildMyWindow(Node& root) {
     notice.text_baseImage = background;
     notice.text_coment = ui::text(background, {.size = {520, 330}, .font = 26});
     notice.text_coment->node().pivot.y = 1;
-    notice.text_title = ui::text(window, {.at = {0, 296}, .size = {560, 60}, .font = 36, .color = ui::GOLD, .outlined = true});
+    notice.text_title =
+        ui::text(window, {.at = {0, 296}, .size = {560, 60}, .font = 36, .color = ui::GOLD, .outlined = true});
     ui::button(window, "OK", {.at = {0, -340}, .size = {230, 88}, .tone = ui::Tone::MAIN})
         .onClick("okClick", notice, &MyWindowCtr::okClick);
 }

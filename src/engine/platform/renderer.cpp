@@ -156,7 +156,8 @@ void Renderer::fill(SDL_Texture* texture, const Affine& to_pixels, const Quad& q
         // The software renderer truncates a position and a size apart, which would open gaps between tiles.
         if (software_) point = rounded(point);
         const Vec2 texel = quad.part.low() + quad.part.size() * CORNERS[i];
-        vertices[i] = {{point.x, point.y}, color, {std::clamp(texel.x, 0.0f, 1.0f), std::clamp(1 - texel.y, 0.0f, 1.0f)}};
+        vertices[i] = {
+            {point.x, point.y}, color, {std::clamp(texel.x, 0.0f, 1.0f), std::clamp(1 - texel.y, 0.0f, 1.0f)}};
     }
 
     const SDL_BlendMode straight = quad.blend == Blend::ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
