@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
+#include "minigames/hit_effects.h"
 
 namespace quib {
 
@@ -36,6 +37,7 @@ void addTemplates(Resources& resources) {
         // Help
     };
     for (const auto& [path, build] : templates) resources.addPrefab(path, build);
+    addHitEffectTemplates(resources);
 }
 
 }  // namespace quib
