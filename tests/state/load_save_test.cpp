@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "state/requests.h"
+#include "state/state_game.h"
+
+namespace quib {
+namespace {
+
+using nlohmann::json;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+void runOnStore(const Driver& game, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open((game.dataDir() + "/prefs.db").c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+/// Saves one more piece of gold again and again, and writes a byte to `report` after each save.
+[[noreturn]] void saveUntilKilled(StateGame& game, int report) try {
+    game.start();
+    do {
+        game.gd().addGold(1);
+        game.gd().save();
+    } while (write(report, "s", 1) == 1);
+    _exit(1);
+} catch (...) {
+    _exit(1);
+}
+
+TEST(StartUp, FirstStartStoresTheDefaultState) {
+    StateGame game;
+    const json stored = game.stored();
+    ASSERT_EQ(stored["brave"].size(), 1u);
+    const json& hero = stored["brave"][0];
+    EXPECT_EQ(hero["ID"], 1000);
+    EXPECT_EQ(hero["cData"]["nameMemo"], "Brave");
+    EXPECT_EQ(hero["cData"]["nameMemo4"], MyWork::hash("1", settings.guardSalt));
+    EXPECT_EQ(stored["questData"][499], json::parse(R"({"NUMMAX":3,"successNum":0,"failureNum":0,"challengeNum":0})"));
+}
+
+TEST(StartUp, AppliesTheStoredRecordWithoutSavingAgain) {
+    StateGame game;
+    game.gd().setLv(777);
+    game.gd().save();
+    json record = game.stored();
+    record.merge_patch(json::parse(R"({"english": false, "angoEn": ["old"], "volumeBgm": 0.25, "liteMode": true,
+        "sindo": 40, "home_orb": [0, 0, 0, 0, 0, 1], "kill_velmo_num": 1, "minid_clearNum": 2})"));
+    game.restartWith(record);
+
+    const SaveData& sd = game.gd().sd;
+    EXPECT_FALSE(SaveData::english);
+    EXPECT_THAT(SaveData::angoEn, testing::ElementsAre("old"));
+    EXPECT_EQ(game.gd().s.volumeBgm, 0.25f);
+    EXPECT_EQ(world().frameRate, 30);
+    EXPECT_EQ(LvRequests::setLv, 777);
+    EXPECT_EQ(MaoBarRequests::sindo_gauge, 40);
+    EXPECT_EQ(sd.questNumMax, 24);
+    EXPECT_TRUE(sd.ango[2] && sd.ango[5] && sd.daimao_questComp && sd.velmo_questComp);
+    EXPECT_FALSE(sd.ango[1] || sd.secret);
+    EXPECT_EQ(game.stored(), record);
+}
+
+TEST(Load, AnUnreadableEntryIsNeverOverwritten) {
+    StateGame game;
+    // Static fields that a half-finished load must not leave behind.
+    json good = game.stored();
+    good["english"] = false;
+    good["brave"][0]["cData"]["PARA_VALUE_MAX"] = 5;
+    const std::string text = good.dump();
+    const std::string entry = StateGame::encipher(text);
+    const auto with = [&](const char* path, const json& value) {
+        json changed = good;
+        changed[json::json_pointer(path)] = value;
+        return StateGame::encipher(changed.dump());
+    };
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"not Base64!", "cannot be read"},
+        {entry.substr(0, entry.size() - 12), "cannot be read"},
+        {entry.substr(0, 128 * 20), "JSON"},
+        {MyWork::ango(text, settings.defaultKey, settings.defaultIv), "JSON"},
+        {StateGame::encipher(R"({"userPass": "hunter2)"), "JSON"},
+        {StateGame::encipher("null"), "JSON object"},
+        {StateGame::encipher(R"({"luck":)" + deep + "}"), "luck"},
+        {with("/gold", "12"), "gold"},
+        {with("/gold", 1.5), "gold"},
+        {with("/gold", 2147483648), "gold"},
+        {with("/secret", nullptr), "secret"},
+        {with("/volumeSe", 1e300), "volumeSe"},
+        {with("/questTime", "02/30/2026 00:00:00"), "questTime"},
+        {with("/minid_items", {5}), "minid_items"},
+        {with("/rankData", json::array()), "rankData"},
+        {with("/brave", nullptr), "no hero"},
+        {with("/brave/0", nullptr), "no hero 0"},
+        {with("/braveActiveIndex", 1), "no hero 1"},
+        {with("/braveActiveIndex", -1), "no hero -1"},
+        {with("/brave/0/ID", 1003), "unknown type"},
+        {with("/brave/0/cData", nullptr), "without parameters"},
+        {with("/brave/0/cData/para", nullptr), "without parameters"},
+    };
+    for (const auto& [bad, reason] : cases) {
+        SCOPED_TRACE(reason);
+        game.log.clear();
+        MyWork::savePref(GameData::savePath, bad);
+        game.restart();
+
+        EXPECT_TRUE(GameData::LOAD_ERROR);
+        EXPECT_THAT(game.log, testing::ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2")))));
+        EXPECT_TRUE(SaveData::english);
+        EXPECT_EQ(CharacterData::PARA_VALUE_MAX, 9'999'999);
+        game.gd().addLv(5);
+        game.gd().save();
+        EXPECT_EQ(game.gd().getLv(), 6);
+        EXPECT_TRUE(MyWork::loadPref(GameData::savePath) == bad);
+    }
+}
+
+TEST(Load, ShortArraysAndWildConstantsStillPlay) {
+    StateGame game;
+    json record = game.stored();
+    for (auto& [name, value] : record.items()) {
+        if (value.is_array() && name != "brave") value = json::array();
+    }
+    record["MINICARD_MAXHAVECARDNUM"] = record["QUESTBOSSKILL_NUM"] = record["QUESTMUM_DEFAULT"] = INT_MAX;
+    record["brave"][0]["cData"]["PARAMAX"] = -1;
+    record["brave"][0]["cData"]["para"] = {1};
+    game.restartWith(record);
+
+    GameData& gd = game.gd();
+    gd.getBraveData().cData->enableLvToPara();
+    gd.addQuestSuccessNum(2);
+    gd.addMiniCardCard(11);
+    EXPECT_FALSE(gd.isQuestBossKillSindoOK(500));
+    EXPECT_EQ(gd.getQuestSecond(), 180);
+    EXPECT_EQ(CharacterData().para.size(), 20);
+    gd.save();
+
+    const json stored = game.stored();
+    EXPECT_EQ(stored["QUESTBOSSKILL_NUM"], INT_MAX);
+    EXPECT_EQ(stored["home_orb"], json::array());
+    EXPECT_EQ(stored["minic_card"], json({11}));
+    EXPECT_EQ(stored["questData"].size(), 3u);
+    EXPECT_EQ(stored["brave"][0]["cData"]["para"], json({1, 0, 1, 0, 1, 1, 1, 1}));
+}
+
+TEST(Load, EmptyPlacesInTheBoxAndThePartyAreClosedUp) {
+    StateGame game;
+    json record = game.stored();
+    const json hero = record["brave"][0];
+    record["brave"] = {nullptr, hero, nullptr};
+    record["braveActiveIndex"] = 1;
+    record["minid_party"] = {nullptr, nullptr, {{"ID", 11}}};
+    game.restartWith(record);
+
+    const SaveData& sd = game.gd().sd;
+    EXPECT_FALSE(GameData::LOAD_ERROR);
+    ASSERT_EQ(sd.brave.size(), 1u);
+    ASSERT_EQ(sd.minid_party.size(), 2u);
+    EXPECT_EQ(sd.minid_party[0], game.gd().getBraveData().cData);
+    EXPECT_EQ(sd.minid_party[1]->ID, 11);
+}
+
+TEST(SaveGuard, MarksOnlyALevelThatItsProofDoesNotVouchFor) {
+    StateGame game;
+    const json good = game.stored();
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"para": [5]})", true},
+        {R"({"nameMemo2": "damaged"})", true},
+        {R"({"para": [5], "nameMemo2": ""})", false},
+        {R"({"nameMemo4": "0"})", false},
+    };
+    for (const auto& [edit, marked] : cases) {
+        json record = good;
+        record["brave"][0]["cData"].merge_patch(json::parse(edit));
+        game.restartWith(record);
+        game.gd().save();
+        EXPECT_EQ(game.stored()["secret"], marked) << edit;
+    }
+}
+
+TEST(Save, ARefusedWriteIsReportedAndTheNextOneWorks) {
+    StateGame game;
+    game.gd().addGold(5);
+    runOnStore(game, "CREATE TRIGGER no_room BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    EXPECT_ANY_THROW(game.gd().save());
+    EXPECT_FALSE(GameData::saveNow);
+    EXPECT_EQ(game.stored()["gold"], 0);
+
+    runOnStore(game, "DROP TRIGGER no_room");
+    game.gd().save();
+    game.restart();
+    EXPECT_EQ(game.gd().getGold(), 5);
+}
+
+TEST(Save, AKillAtAnyMomentLeavesTheLastCompletedSave) {
+    StateGame game;
+    for (int round = 0; round < 10; ++round) {
+        int completed = game.gd().getGold();
+        game.kill();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(reports[0]);
+            saveUntilKilled(game, reports[1]);
+        }
+        close(reports[1]);
+
+        char byte = 0;
+        EXPECT_EQ(read(reports[0], &byte, 1), 1);
+        usleep(370 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        do {
+            ++completed;
+        } while (read(reports[0], &byte, 1) == 1);
+        close(reports[0]);
+
+        game.start();
+        EXPECT_FALSE(GameData::LOAD_ERROR);
+        EXPECT_THAT(game.gd().getGold(), testing::AnyOf(completed, completed + 1));
+    }
+}
+
+TEST(BackKey, QuitsOnAndroidOnly) {
+    StateGame game;
+    game.key(Key::BACK);
+    EXPECT_FALSE(world().isQuitRequested());
+    game.device.platform = Device::Platform::ANDROID;
+    game.key(Key::BACK);
+    EXPECT_TRUE(world().isQuitRequested());
+}
+
+}  // namespace
+}  // namespace quib
