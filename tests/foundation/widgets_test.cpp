@@ -18,7 +18,7 @@ TEST(MessageBox, AQuestionWaitsToBePolledAndANoticeClosesItselfWhateverCameAfter
     const Ref<InfoWindow> question = InfoWindow::make({"いい？", "Sure?"});
     EXPECT_EQ(question->getOK(), InfoWindow::OK::NONE);
 
-    game.press("button_cancel").seconds(1);
+    game.frames(1).press("button_cancel").seconds(1);
     EXPECT_TRUE(game.look().shows("Sure?"));
     EXPECT_EQ(game.audio.effects.back(), "sound/se/cancel");
     EXPECT_EQ(question->getOK(), InfoWindow::OK::CANCEL);
