@@ -4,6 +4,7 @@
 #include "engine/resources.h"
 #include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
+#include "home/hero_layout.h"
 #include "minigames/hit_effects.h"
 
 namespace quib {
@@ -19,6 +20,9 @@ void addTemplates(Resources& resources) {
         {"Prefabs/Fade", buildFade},
 
         // The home screen
+        {"Prefabs/Brave/levelup_1", buildNormalGain},
+        {"Prefabs/Brave/levelup_2", buildLuckyGain},
+        {"Prefabs/Brave/levelup_3", buildGodGain},
 
         // Boss battles
 

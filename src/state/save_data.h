@@ -36,6 +36,9 @@ struct SaveData {
     /// The achievements that earn a pass code, as indexes of `ango`, `angoJp` and `angoEn`.
     enum class PassCode { MAO = 0, DAIMAO = 1, VELMO = 2, TOWER = 4, CAVE = 5, PUB = 6 };
 
+    /// The taps that gain more than a normal one, as indexes of `tap_lucky_unlock`.
+    enum class Tap { LUCKY, GOD };
+
     /// The lengths that this version makes its arrays with. Use these as bounds: a load can change the statics below.
     struct Length {
         static constexpr int BRAVE_TYPES = 3;
@@ -139,7 +142,7 @@ struct SaveData {
 
     // Special times and first helps
 
-    /// The lucky tap and the god tap.
+    /// By `Tap`.
     Slots<bool> tap_lucky_unlock = Slots<bool>(2);
     /// By `SpecialTimeType`.
     Slots<bool> specialtime_unlock = Slots<bool>(3);

@@ -77,6 +77,7 @@ void unlockEverything(SaveData& sd) {
     for (int function = 0; function <= static_cast<int>(SaveData::UnlockFunction::ABILITYLEARN_PENGUIN); ++function) {
         sd.unlock_function[function] = sd.unlock_function_new[function] = true;
     }
+    sd.unlock_story.fill(true);
 }
 
 }  // namespace quib

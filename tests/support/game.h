@@ -32,7 +32,7 @@ DriverSetup savedWith(std::function<void(SaveData&)> edit = {}, DriverSetup setu
 
 /// Gives the active hero a level, in full health.
 void setLevel(SaveData& sd, int level);
-/// Unlocks every function, so that no announcement gets in a test's way. The special times stay off.
+/// Unlocks every function and story, so that no announcement gets in the way. The special times stay off.
 void unlockEverything(SaveData& sd);
 
 }  // namespace quib
