@@ -2,64 +2,17 @@
 
 #include "engine/animator.h"
 #include "engine/world.h"
-#include "foundation/effects/particle_effects.h"
+#include "foundation/ui/fx.h"
 #include "foundation/ui/kit.h"
 
 namespace quib {
 namespace {
 
-using Layers = std::vector<ParticleStyle>;
+using namespace fx;
 
 constexpr Color SPARK = Color::hex(0xffe95c);
 constexpr Color EMBER = Color::hex(0xff7a33);
 constexpr Color AZURE = Color::hex(0x5cc8ff);
-
-ParticleStyle tinted(const char* sprite, Color color, ParticleStyle style) {
-    style.sprite = world().resources.sprite(sprite);
-    style.startColor = color;
-    style.endColor = color.withAlpha(0);
-    return style;
-}
-
-/// One picture that swells and goes.
-ParticleStyle flash(const char* sprite, Color color, float size, float growth, float delay = 0) {
-    return tinted(sprite, color,
-                  {.delay = delay, .burst = 1, .life = {0.3f, 0.3f}, .size = {size, size}, .endScale = growth});
-}
-
-ParticleStyle stroke(Color color, float size, float degrees, float delay = 0) {
-    ParticleStyle style = flash("ui/fx/slash", color, size, 1.4f, delay);
-    style.rotation = {degrees, degrees};
-    return style;
-}
-
-ParticleStyle sparks(Color color, int count, float speed, float delay = 0) {
-    return tinted("ui/fx/streak", color,
-                  {.delay = delay,
-                   .burst = count,
-                   .life = {0.25f, 0.5f},
-                   .radius = {8, 24},
-                   .speed = {speed / 2, speed},
-                   .drag = 0.97f,
-                   .size = {26, 54},
-                   .endScale = 0.3f,
-                   .facesDirection = true});
-}
-
-/// Pictures that well up from a strip of ground.
-ParticleStyle rising(const char* sprite, Color color, float width, float size, float rate, float duration) {
-    return tinted(sprite, color,
-                  {.burst = 4,
-                   .rate = rate,
-                   .duration = duration,
-                   .life = {0.35f, 0.6f},
-                   .area = {width, width * 0.6f},
-                   .radius = {-24, -24},
-                   .direction = {84, 96},
-                   .speed = {size * 1.6f, size * 3.6f},
-                   .size = {size * 0.6f, size},
-                   .endScale = 0.45f});
-}
 
 /// Two crossed strokes that leave a pillar of flame.
 Layers burningSword(const char* flame, Color color, float size) {
@@ -116,12 +69,7 @@ Vec2 offsetOf(HitEffect effect) {
 
 void buildHitEffect(Node& root, HitEffect effect) {
     root.pose.offset = Vec2{} - offsetOf(effect);
-    // The first layer is the root's own, which outlives those of its children.
-    for (const ParticleStyle& style : layersOf(effect)) {
-        Node& layer = root.components().empty() ? root : root.addChild("layer");
-        layer.add<Particles>(style);
-        layer.add<MyParticleAutoDestroy>();
-    }
+    addLayers(root, layersOf(effect));
 }
 
 struct LabelLook {
