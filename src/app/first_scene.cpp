@@ -4,6 +4,7 @@
 #include "foundation/ui/kit.h"
 #include "foundation/ui_canvas.h"
 #include "home/home_layout.h"
+#include "online/name_input_layout.h"
 #include "state/game_data.h"
 
 namespace quib {
@@ -28,6 +29,7 @@ void buildFirstScene(Node& root) {
     gd.text_debug_text->node().hide();
 
     buildHome(root);
+    root.child("CanvasHome").instantiate(buildNameInput, "NameInput");
 }
 
 }  // namespace quib

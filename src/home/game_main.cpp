@@ -79,10 +79,16 @@ void GameMain::sceneTask(Scene current) {
 }
 
 void GameMain::nameInit() {
-    changeScene(Scene::HELP);
+    if (GameData::NETOFF) return changeScene(Scene::HELP);
+    ranking.emplace().init(*gd, gd->sd.rankData, mainCanvas);
+    ranking->firstStart();
 }
 
-void GameMain::nameTask() {}
+void GameMain::nameTask() {
+    if (!ranking) return;
+    if (ranking->isFirstEnd()) return changeScene(Scene::HELP);
+    ranking->firstLoop();
+}
 
 void GameMain::helpInit() {
     if (std::exchange(gd->sd.firstHelp, true) || !MyWork::loadR("Prefabs/Help/Help1"))

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "home/frame_skip.h"
+#include "online/simple_ranking.h"
 #include "state/game_data.h"
 #include "state/requests.h"
 
@@ -103,6 +104,7 @@ private:
     void announce(const std::string& functions);
 
     Ref<GameData> gd;
+    std::optional<SimpleRanking> ranking;
     /// The screen that the present scene is waiting on.
     Ref<Node> screen_;
     bool pc_start_pauseskip = false;
