@@ -5,6 +5,7 @@
 #include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
 #include "home/hero_layout.h"
+#include "menus/help/help_layout.h"
 #include "minigames/hit_effects.h"
 
 namespace quib {
@@ -37,11 +38,10 @@ void addTemplates(Resources& resources) {
         // Menus
 
         // Stories
-
-        // Help
     };
     for (const auto& [path, build] : templates) resources.addPrefab(path, build);
     addHitEffectTemplates(resources);
+    Help::addTemplates(resources);
 }
 
 }  // namespace quib
