@@ -7,6 +7,7 @@
 #include "home/hero_layout.h"
 #include "menus/help/help_layout.h"
 #include "minigames/hit_effects.h"
+#include "minigames/tower/tower_layout.h"
 
 namespace quib {
 
@@ -28,6 +29,8 @@ void addTemplates(Resources& resources) {
         // Boss battles
 
         // The tower
+        {"Prefabs/MiniBattle", buildTower},
+        {"Prefabs/MiniBattleEffect/MBattle_Te", buildHandSign},
 
         // The cave
 
