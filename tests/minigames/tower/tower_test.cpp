@@ -140,7 +140,8 @@ TEST(TowerClimb, AllHundredFloorsByTapsOverSeveralVisits) {
 
     for (int visit = 0; visit < 12 && !game.saved().minib_clear; ++visit) {
         const int floor = game.saved().minib_f;
-        game.restart().open(GameScene::MINIBATTLE);
+        game.restart();
+        game.open(GameScene::MINIBATTLE);
         EXPECT_EQ(findTower(game)->fight().floor, floor);
         player.play({.floors = 30, .hpShare = 0});
         EXPECT_THAT(game.look().missing, IsEmpty());
