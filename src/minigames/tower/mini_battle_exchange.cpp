@@ -41,7 +41,7 @@ void MiniBattle::commandInit() {
     if (ani_command->stateName() != "tower_command") ani_command->trigger("open");
     showPower();
 
-    button_hissatu->interactable = fight_->isSpecialReady();
+    button_hissatu->interactable = button_hissatu->node().get<Image>().enabled = fight_->isSpecialReady();
     img_hissatu->sprite = MyWork::loadRSprites(SIGN_PICTURES).at(static_cast<std::size_t>(fight_->special()));
     auto& blink = img_hissatu->node().get<UIImageEffectBlinkColor>();
     blink.enabled = fight_->special() == Te::SUPER2;

@@ -16,6 +16,7 @@ using minigame::MIN_FONT;
 constexpr Vec2 FEET{0, -38};
 constexpr Vec2 HERO_PANEL{-82, -96};
 constexpr Vec2 HERO_FACE{-194, -92};
+constexpr float SPECIAL_X = 120;
 constexpr float BUTTON_ROW = -206;
 /// The two hand signs face each other across the monster.
 constexpr Vec2 MONSTER_SIGN{166, 46};
@@ -141,7 +142,7 @@ void signButton(Node& panel, MiniBattle& tower, TowerTe te, const Phrase& name, 
     button.onClick("buttonCommand", tower, &MiniBattle::buttonCommand, static_cast<Command>(te));
     Node& face = button.node();
     signPicture(face, te, {{-38, 21}, {66, 66}});
-    ui::label(face, name, {.at = {33, 19}, .size = {76, 32}, .font = 24, .outlined = true, .wrap = false});
+    ui::label(face, name, {.at = {33, 19}, .size = {76, 32}, .font = 22, .outlined = true, .wrap = false});
 
     Node& hint = ui::panel(face, {{0, -28}, {132, 30}}, ui::Skin::PLATE, ui::INK.withAlpha(0.6f));
     const float side = language::english ? 1 : -1;
@@ -164,12 +165,14 @@ void buildCommands(Node& root, MiniBattle& tower) {
     signButton(panel, tower, TowerTe::MAGIC, {"呪文", "Magic"}, 163, ui::Tone::MAGIC);
 
     const ui::Box icon{{0, 14}, {52, 52}};
-    tower.button_hissatu = smallButton(panel, tower, Command::SPECIAL, {"必殺", "Special"}, 120, ui::Tone::GOLD);
+    // The empty slot shows until the special is earned and its button lights up.
+    ui::panel(panel, {{SPECIAL_X, HERO_PANEL.y}, {76, 88}}, ui::Skin::CARD, Color::hex(0x7a6fa8));
+    tower.button_hissatu = smallButton(panel, tower, Command::SPECIAL, {"必殺", "Special"}, SPECIAL_X, ui::Tone::GOLD);
     tower.img_hissatu = signPicture(tower.button_hissatu->node(), TowerTe::SUPER, icon);
     auto& blink = tower.img_hissatu->node().add<UIImageEffectBlinkColor>();
     blink.rgba = {70, 130, 255, 255};
     blink.enabled = false;
-    Button& escape = smallButton(panel, tower, Command::ESCAPE, {"逃げる", "Escape"}, 202, ui::Tone::USUAL);
+    Button& escape = smallButton(panel, tower, Command::ESCAPE, {"逃げる", "Escape"}, SPECIAL_X + 82, ui::Tone::USUAL);
     ui::picture(escape.node(), "img/MiniBattle/escape", icon);
 
     Animator& animator = *(tower.ani_command = panel.add<Animator>());

@@ -131,7 +131,7 @@ TEST_F(Tower, TheTopFloorShowsThePassCode) {
 TEST(TowerClimb, AllHundredFloorsByTapsOverSeveralVisits) {
     Game game{savedWith([](SaveData& sd) {
         unlockEverything(sd);
-        setLevel(sd, MIGHTY / 4);
+        setLevel(sd, MIGHTY);
     })};
     TowerPlayer player(game);
     game.open(GameScene::MINIBATTLE);
@@ -141,6 +141,8 @@ TEST(TowerClimb, AllHundredFloorsByTapsOverSeveralVisits) {
     for (int visit = 0; visit < 12 && !game.saved().minib_clear; ++visit) {
         const int floor = game.saved().minib_f;
         game.restart();
+        // Long enough to heal.
+        game.untilScene(GameScene::LEVELUP).away(3600).seconds(1);
         game.open(GameScene::MINIBATTLE);
         EXPECT_EQ(findTower(game)->fight().floor, floor);
         player.play({.floors = 30, .hpShare = 0});
