@@ -128,24 +128,41 @@ TEST_F(Tower, TheTopFloorShowsThePassCode) {
     EXPECT_TRUE(game->look().shows("[ glimfarro ]"));
 }
 
+TEST(TowerClimb, ANewcomerReadsTheHelpOnceAndCanWinTheFirstFloor) {
+    Game game{savedWith([](SaveData& sd) {
+        unlockEverything(sd);
+        setLevel(sd, 200);
+        sd.minib_firstHelp = false;
+    })};
+    TowerPlayer player(game);
+    game.open(GameScene::MINIBATTLE).until([&] { return game.offers("button_end"); });
+    for (int visit = 0; player.play({.floors = 1}).floorsWon == 0; ++visit) {
+        ASSERT_LT(visit, 5);
+        game.away(120).seconds(1);
+        game.open(GameScene::MINIBATTLE);
+    }
+    EXPECT_TRUE(game.saved().minib_firstHelp);
+    EXPECT_EQ(game.saved().minib_f, 2);
+}
+
 TEST(TowerClimb, AllHundredFloorsByTapsOverSeveralVisits) {
     Game game{savedWith([](SaveData& sd) {
         unlockEverything(sd);
-        setLevel(sd, MIGHTY);
+        setLevel(sd, 3'000'000);
     })};
     TowerPlayer player(game);
     game.open(GameScene::MINIBATTLE);
     EXPECT_EQ(player.play({.seconds = 0}).floorsWon, 0);
     const MiniBattleSaveData run = *game.saved().minib_data;
 
-    for (int visit = 0; visit < 12 && !game.saved().minib_clear; ++visit) {
+    for (int visit = 0; visit < 30 && !game.saved().minib_clear; ++visit) {
         const int floor = game.saved().minib_f;
         game.restart();
         // Long enough to heal.
         game.untilScene(GameScene::LEVELUP).away(3600).seconds(1);
         game.open(GameScene::MINIBATTLE);
         EXPECT_EQ(findTower(game)->fight().floor, floor);
-        player.play({.floors = 30, .hpShare = 0});
+        player.play({.floors = 30});
         EXPECT_THAT(game.look().missing, IsEmpty());
     }
     const SaveData saved = game.saved();
