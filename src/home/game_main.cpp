@@ -8,6 +8,7 @@
 #include "home/brave_ctr.h"
 #include "home/map_walk.h"
 #include "home/menu_bar_ctr.h"
+#include "home/special_time/ctr.h"
 
 namespace quib {
 namespace {
@@ -23,7 +24,7 @@ GameMain& GameMain::find() {
 
 void GameMain::update(float dt) {
     setMapWalk();
-    sceneTask(scene);
+    sceneTask(scene, dt);
     if (nextScene != scene) sceneInit(scene = nextScene);
     braveQuibSeWait(dt);
     paramaterEnable();
@@ -60,13 +61,16 @@ void GameMain::sceneInit(Scene entered) {
     }
 }
 
-void GameMain::sceneTask(Scene current) {
+void GameMain::sceneTask(Scene current, float dt) {
     switch (current) {
         case Scene::NONE:
         case Scene::MENU:
         case Scene::SPECIALTIME: return;
         case Scene::NAME: return nameTask();
-        case Scene::LEVELUP: unlockLoop_quib(); return;
+        case Scene::LEVELUP:
+            unlockLoop_quib();
+            specialTime->checkMakeTimeToday();
+            return specialTime->checkShowButton(dt);
         case Scene::BATTLE:
         case Scene::MINIBATTLE:
         case Scene::MINIDUNGEON:

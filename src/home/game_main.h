@@ -72,7 +72,7 @@ public:
     void makeLvIcon(LevelType type, int gain);
 
 private:
-    void sceneTask(Scene current);
+    void sceneTask(Scene current, float dt);
     void sceneInit(Scene entered);
     void nameInit();
     void nameTask();

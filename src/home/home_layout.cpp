@@ -9,6 +9,8 @@
 #include "home/hero_layout.h"
 #include "home/map_walk.h"
 #include "home/menu_layout.h"
+#include "home/quests/quests_layout.h"
+#include "home/special_time/special_time_layout.h"
 #include "home/top_bar.h"
 
 namespace quib {
@@ -148,12 +150,15 @@ void buildHome(Node& root) {
     // From the back to the front.
     main.mapWalk = addMap(canvas);
     addClouds(canvas);
+    Node& scenery = canvas.addChild("Scenery");
     main.questsGO = canvas.addChild("Quests");
     main.braveCtr = addHero(canvas, main);
     main.braveGO = main.braveCtr->node();
     main.quest_front = canvas.addChild("QuestsFront");
-    addTopBar(canvas);
+    Node& top_bar = addTopBar(canvas);
+    addQuestBoard(main, top_bar, {225, COUNTERS_Y + 2});
     addButtons(canvas, main);
+    main.specialTime = SpecialTime::addSpecialTimes(canvas, scenery, main);
     addBottomBar(canvas);
     main.menuCtr = addMenu(canvas);
 }

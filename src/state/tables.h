@@ -127,6 +127,9 @@ public:
 
     QuestDataLib() : NamedDataLib("data/quest") {}
 
+    /// The kind of boss that waits at a boss point.
+    static bool guardsRoad(Type type) { return type == Type::BOSS || type == Type::KING || type == Type::MAO; }
+
     Phrase description(int id) const { return phrase(id, Para::DESCRIPTION, Para::DESCRIPTIONEN); }
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "home/quests/quest_ctr.h"
+
+namespace quib {
+
+/// Sets the quest board up on the driver's two quest nodes, with its front/back button at a place on `bar`.
+void addQuestBoard(GameMain& main, Node& bar, Vec2 button_at);
+
+}  // namespace quib
