@@ -95,8 +95,7 @@ void GameMain::nameTask() {
 }
 
 void GameMain::helpInit() {
-    if (std::exchange(gd->sd.firstHelp, true) || !MyWork::loadR("Prefabs/Help/Help1"))
-        return changeScene(Scene::LEVELUP);
+    if (std::exchange(gd->sd.firstHelp, true)) return changeScene(Scene::LEVELUP);
     screen_ = gd->showHelp(FIRST_HELP);
 }
 
