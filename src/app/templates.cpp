@@ -7,6 +7,7 @@
 #include "home/hero_layout.h"
 #include "menus/help/help_layout.h"
 #include "minigames/hit_effects.h"
+#include "minigames/pub/pub_layout.h"
 #include "minigames/tower/tower_layout.h"
 
 namespace quib {
@@ -35,6 +36,7 @@ void addTemplates(Resources& resources) {
         // The cave
 
         // The pub
+        {"Prefabs/MiniCard", buildMiniCard},
 
         // Online
 
