@@ -9,7 +9,7 @@
 namespace quib {
 namespace {
 
-constexpr Vec2 WINDOW_AT{0, 13};
+constexpr Vec2 WINDOW_AT{0, 14};
 
 void buildBadge(Node& root) {
     ui::popIn(ui::picture(root, "img/MiniCard/badge_up").node());
@@ -28,27 +28,28 @@ void addPicture(Node& body, MiniCardCardCtr& card) {
     shine.enabled = false;
 
     card.img_scenery = ui::picture(body, "img/MiniCard/card_scenery", {WINDOW_AT});
-    card.img_chara = ui::picture(body, "", {WINDOW_AT - Vec2{0, 48}});
+    card.img_chara = ui::picture(body, "", {WINDOW_AT - Vec2{0, 44}});
     Node& monster = card.img_chara->node();
     monster.pivot.y = 0;
-    monster.setScale(0.49f);
+    monster.setScale(0.46f);
     ui::breathe(monster);
 }
 
 void addMarks(Node& body, MiniCardCardCtr& card) {
-    card.ob_stars = body.addChild("stars", {47, 66});
+    card.ob_stars = body.addChild("stars", {46, 67});
     for (int star = 0; star < PubCard::MAX_RARITY; ++star) {
         ui::picture(*card.ob_stars, "img/MiniCard/star", {{-14.0f * static_cast<float>(star), 0}});
     }
-    card.img_element = ui::picture(body, "", {{-44, 63}, {34, 34}});
-    card.ob_ability = ui::picture(body, "img/MiniCard/ability", {{-43, -16}}).node();
+    card.ob_element = ui::picture(body, "img/MiniCard/element_seal", {{-43, 63}}).node();
+    card.img_element = ui::picture(*card.ob_element, "", {{}, {27, 27}});
+    card.ob_ability = ui::picture(body, "img/MiniCard/ability", {{-43, -15}}).node();
 }
 
 /// An icon and a number. The font still reads at the size of a hand card.
 Text& stat(Node& parent, float y, const std::string& icon) {
-    ui::picture(parent, icon, {{-41, y}, {20, 20}});
-    return ui::text(parent, {.at = {10, y},
-                             .size = {78, 22},
+    ui::picture(parent, icon, {{-38, y}, {18, 18}});
+    return ui::text(parent, {.at = {8, y},
+                             .size = {74, 22},
                              .font = 18,
                              .align = Align::RIGHT,
                              .outlined = true,
@@ -57,16 +58,16 @@ Text& stat(Node& parent, float y, const std::string& icon) {
 }
 
 void addStats(Node& body, MiniCardCardCtr& card) {
-    ui::picture(body, "img/MiniCard/card_stats", {{0, -53}});
+    ui::picture(body, "img/MiniCard/card_stats", {{0, -50}});
     card.ob_hpgauge = body.addChild("table");
-    Node& bar = ui::fill(*card.ob_hpgauge, {{-30, -63}, {81, 16}}, Color::hex(0x4fae4a));
+    Node& bar = ui::picture(*card.ob_hpgauge, "img/MiniCard/card_gauge", {{-28, -59.5f}}).node();
     bar.pivot.x = 0;
     card.gauge_hp = bar.add<Gauge>();
     card.gauge_hp->speedFrame = 30;
-    card.text_power = stat(body, -43, "img/MiniCard/power");
-    card.text_hp = stat(body, -63, "img/home/heart");
+    card.text_power = stat(body, -40.5f, "img/MiniCard/power");
+    card.text_hp = stat(body, -59.5f, "img/home/heart");
 
-    Node& plate = ui::panel(*card.ob_hpgauge, {{0, -90}, {132, 28}}, ui::Skin::PLATE, ui::INK);
+    Node& plate = ui::panel(*card.ob_hpgauge, {{0, -92}, {132, 28}}, ui::Skin::PLATE, ui::INK);
     card.text_name = ui::text(plate, {.size = {124, 22}, .font = 16, .wrap = false, .minFont = minigame::MIN_FONT});
 }
 

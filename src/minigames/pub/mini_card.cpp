@@ -12,8 +12,9 @@ using enum PubSide;
 
 constexpr int HELP_PAGE = 6;
 
-/// An opponent's looks give its play style away.
+/// The two bosses have faces of their own; anyone else's looks give their play style away.
 const char* portraitOf(const PubMatch& match) {
+    if (match.f == PubMatch::MIDDLE_BOSS) return "img/MiniCard/master_owner";
     if (match.f == PubMatch::LAST_BOSS) return "img/MiniCard/master_mask";
     switch (match.style) {
         case PubAI::KING: return "img/MiniCard/master_king";

@@ -15,7 +15,7 @@ std::optional<BattleLabel> labelOf(std::optional<PubSound> sound) {
     return std::nullopt;
 }
 
-void showNumbers(const PubBattleStep& step, Node& parent, Vec2 at = {}) {
+void showNumbers(const PubBattleStep& step, Node& parent, Vec2 at) {
     if (step.damage > 0) showBattleLabel(BattleLabel::DAMAGE, parent, at, step.damage);
     if (step.recover > 0) showBattleLabel(BattleLabel::RECOVER, parent, at, step.recover);
 }
@@ -67,7 +67,7 @@ void MiniCard::showOnCard(const BattleData& step, MiniCardCardCtr& card) {
     if (step.ef_attack) card.efJump();
 
     Node& anchor = *ob_pos_particle[step.side()];
-    showNumbers(step, anchor);
+    showNumbers(step, anchor, {0, -24});
     if (const auto label = labelOf(step.seID)) showBattleLabel(*label, anchor, {0, 24});
 }
 

@@ -33,7 +33,7 @@ void MiniCardCardCtr::init(const PubCard& card) {
     img_chara->setNativeSprite(MyWork::loadRSprite("img/enemyL/dan_e" + std::to_string(card.id) + "@2x"));
     img_scenery->color = sceneryColor(card.element);
     const std::string icon = elementIcon(card.element);
-    img_element->node().setActive(!icon.empty());
+    ob_element->setActive(!icon.empty());
     if (!icon.empty()) img_element->sprite = MyWork::loadRSprite(icon);
 
     const bool ranked = card.rare >= 1 && card.rare <= PubCard::MAX_RARITY;

@@ -25,6 +25,7 @@ public:
     Ref<Image> img_back;
     /// Behind the picture, coloured by element.
     Ref<Image> img_scenery;
+    Ref<Node> ob_element;
     Ref<Image> img_element;
     /// One child for each star of rarity.
     Ref<Node> ob_stars;

@@ -67,6 +67,10 @@ void PubGuide::announce(Phase phase) {
 }
 
 void PubGuide::offer(const PubMatch& match, bool hand_only) {
+    for (int pos = 0; pos < PubMatch::HAND_SIZE; ++pos) {
+        ob_handMark->children()[pos]->setActive(match.hand_brave[pos].has_value());
+    }
+    ob_handMark->show();
     ob_drawMark->setActive(!hand_only && match.canDraw(PubSide::BRAVE));
     ob_upMark->setActive(!hand_only && match.canLevelUp(PubSide::BRAVE));
     if (const auto& card = match.table_card[PubSide::BRAVE]) {
@@ -83,6 +87,7 @@ void PubGuide::offer(const PubMatch& match, bool hand_only) {
 }
 
 void PubGuide::explain(const PubMatch& match, const PubCard& selected) {
+    ob_handMark->hide();
     const int healing = selected.getRecoverPoint();
     const Phrase outcome =
         match.table_card[PubSide::BRAVE]
@@ -94,6 +99,7 @@ void PubGuide::explain(const PubMatch& match, const PubCard& selected) {
 }
 
 void PubGuide::withdraw() {
+    ob_handMark->hide();
     ob_drawMark->hide();
     ob_upMark->hide();
     ob_note->hide();

@@ -19,6 +19,7 @@ public:
     BySide<Ref<Node>> ob_halo;
     /// The hand is dimmed while it cannot be used.
     Ref<Node> ob_hand;
+    Ref<Node> ob_handMark;
     Ref<Node> ob_drawMark;
     Ref<Node> ob_upMark;
     Ref<Text> text_upChance;

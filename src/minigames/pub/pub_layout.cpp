@@ -18,7 +18,7 @@ using minigame::MIN_FONT;
 constexpr float MASTERS_Y = 198;
 constexpr float RIBBON_Y = 142;
 constexpr float TABLE_Y = 42;
-constexpr float HAND_Y = -134;
+constexpr float HAND_Y = -135;
 constexpr float BUTTONS_Y = -233;
 constexpr float BUTTON_HEIGHT = 62;
 /// A card's back on the deck; the size of a hand card is 1.6 times this.
@@ -69,7 +69,7 @@ void addMaster(Node& space, MiniCard& pub, PubSide side) {
     pub.ani_masterIcon[side] = anime;
 }
 
-void addRibbonRow(Node& space, MiniCard& pub) {
+void addEnemyHand(Node& space, MiniCard& pub) {
     for (int i = 0; i < PubMatch::HAND_SIZE; ++i) {
         const auto from_middle = static_cast<float>(i - 2);
         Node& back = ui::picture(space, "img/MiniCard/card_back", {{-176 + 19 * from_middle, 132}, {33, 44}}).node();
@@ -78,12 +78,9 @@ void addRibbonRow(Node& space, MiniCard& pub) {
         back.hide();
         pub.ob_hand_enemy[i] = back;
     }
+}
 
-    Node& bet = ui::panel(space, {{182, 138}, {104, 30}}, ui::Skin::PLATE, ui::INK.withAlpha(0.75f));
-    ui::label(bet, {"賭け", "Bet"}, {.at = {-28, 0}, .font = 16, .color = ui::QUIET});
-    ui::picture(bet, "img/MiniBattle/header_tip", {{5, 0}, {24, 24}});
-    pub.text_betTip = ui::text(bet, {.at = {33, 0}, .font = 20, .color = ui::GOLD});
-
+void addRibbon(Node& space, MiniCard& pub) {
     Image& ribbon = ui::picture(space, "img/MiniCard/ribbon", {{0, RIBBON_Y}});
     auto& anime = ribbon.node().add<Animator>();
     anime.state("idle");
@@ -113,10 +110,15 @@ void addDecks(Node& space, MiniCard& pub) {
     pub.text_yamahuda_brave = addDeck(*pub.rect_pos_yama, pub, BRAVE);
 }
 
-/// A glowing rim with a tag, around something that is worth a tap. Returns the tag's text.
-Text& addTapMark(Node& mark, Vec2 size, const ui::Box& tag_box) {
-    Node& rim = ui::panel(mark, {{}, size + Vec2{12, 12}}, ui::Skin::FRAME, Color::hex(0xffe95c));
+/// Around something that is worth a tap.
+void glowingRim(Node& parent, const ui::Box& box) {
+    Node& rim = ui::panel(parent, box, ui::Skin::FRAME, Color::hex(0xffe95c));
     rim.add<Animator>().state("glow", 1.1f).loop().track(rim, Channel::ALPHA, {{0, 1}, {0.5f, 0.3f}, {1, 1}});
+}
+
+/// A glowing rim with a tag that says what the tap does. Returns the tag's text.
+Text& addTapMark(Node& mark, Vec2 size, const ui::Box& tag_box) {
+    glowingRim(mark, {{}, size + Vec2{12, 12}});
     Node& tag = ui::panel(mark, tag_box, ui::Skin::PLATE, ui::GOLD);
     ui::bob(tag, 2);
     return ui::text(tag, {.font = 17, .color = ui::INK, .wrap = false});
@@ -137,8 +139,12 @@ void addCards(Node& space, MiniCard& pub) {
         .node()
         .add<UITextJpOrEn>(Phrase{"引く", "Draw"});
     guide.ob_upMark = space.addChild("mark", pub.rect_pos_table_brave->position);
-    guide.text_upChance = addTapMark(*guide.ob_upMark, CARD_SIZE, {{0, -90}, {132, 30}});
+    guide.text_upChance = addTapMark(*guide.ob_upMark, CARD_SIZE, {{0, -92}, {132, 30}});
 
+    guide.ob_handMark = space.addChild("mark");
+    for (const auto& place : pub.rect_pos_hand_brave) {
+        glowingRim(*guide.ob_handMark, {place->position, place->size + Vec2{14, 16}});
+    }
     guide.ob_hand = pub.ob_layer_hand = space.addChild("hand");
     pub.ob_layer_yama = space.addChild("flying");
     for (PubSide side : PUB_SIDES) pub.ob_pos_particle[side] = space.addChild("effects", on(side, 74, TABLE_Y + 10));
@@ -153,14 +159,19 @@ void addCards(Node& space, MiniCard& pub) {
 }
 
 void addMoves(Node& space, MiniCard& pub) {
+    Node& bet = ui::panel(space, {{164, BUTTONS_Y}, {124, 40}}, ui::Skin::PLATE, ui::INK.withAlpha(0.6f));
+    ui::label(bet, {"賭け", "Bet"}, {.at = {-33, 0}, .font = 18, .color = ui::QUIET});
+    ui::picture(bet, "img/MiniBattle/header_tip", {{5, 0}, {28, 28}});
+    pub.text_betTip = ui::text(bet, {.at = {38, 0}, .font = 24, .color = ui::GOLD});
+
     Node& waiting = space.addChild("passOr");
-    ui::button(waiting, {"投了", "Resign"}, tableButton(-170, 124, ui::Tone::MAGIC))
+    ui::button(waiting, {"投了", "Resign"}, tableButton(-164, 140, ui::Tone::MAGIC))
         .onClick("game_tap_resign", pub, &MiniCard::game_tap_resign);
-    ui::button(waiting, {"パス", "Pass"}, tableButton(0, 150)).onClick("game_tap_pass", pub, &MiniCard::game_tap_pass);
+    ui::button(waiting, {"パス", "Pass"}, tableButton(0, 176)).onClick("game_tap_pass", pub, &MiniCard::game_tap_pass);
     waiting.hide();
     pub.ob_button_passOr = waiting;
 
-    // A second tap on Cancel lands on nothing, rather than on Resign or Pass.
+    // Cancel covers the bet, so that a second tap on it lands on neither Resign nor Pass.
     Node& selected = space.addChild("handTo");
     ui::button(selected, {"捨てる", "Discard"}, tableButton(-164, 140, ui::Tone::MAGIC))
         .onClick("game_tap_handToDiscard", pub, &MiniCard::game_tap_handToDiscard);
@@ -273,7 +284,8 @@ void buildMiniCard(Node& root) {
 
     Node& space = root.addChild("space");
     for (PubSide side : PUB_SIDES) addMaster(space, pub, side);
-    addRibbonRow(space, pub);
+    addEnemyHand(space, pub);
+    addRibbon(space, pub);
     addDecks(space, pub);
     addCards(space, pub);
     addMoves(space, pub);

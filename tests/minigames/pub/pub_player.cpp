@@ -77,18 +77,12 @@ void PubPlayer::act(const MiniCard& pub, bool leaving) {
 
 void PubPlayer::read(const MiniCard& pub) {
     if (pub.isIn(Scene::HELP)) {
-        closeHelp();
+        if (game_.frames(1).offers("button_end")) game_.press("button_end");
     } else if (pub.textw->isEnd() || !pub.textw->isTapOff()) {
         game_.tap(TEXT_POINT);
     } else {
         game_.frames(1);
     }
-}
-
-void PubPlayer::closeHelp() {
-    // Whatever turns the pages or closes them is the last button that a help page offers.
-    const Look look = game_.frames(1).look();
-    if (!look.buttons.empty()) game_.tap(look.buttons.back().point);
 }
 
 }  // namespace quib

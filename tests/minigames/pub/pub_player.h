@@ -38,7 +38,6 @@ private:
     /// Does the next thing that the screen asks for.
     void act(const MiniCard& pub, bool leaving);
     void read(const MiniCard& pub);
-    void closeHelp();
 
     Game& game_;
 };
