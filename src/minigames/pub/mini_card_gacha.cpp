@@ -72,7 +72,7 @@ void MiniCard::upGachaCounts() {
 }
 
 void MiniCard::clearDrawnCard() {
-    ob_layer_gacha->destroyChildren();
+    if (gacha_ob_gacha) gacha_ob_gacha->node().destroy();
     text_gachaAbility->setText(Phrase{"どんなカードが出るかな？", "Which card will it be?"});
 }
 

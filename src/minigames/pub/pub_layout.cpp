@@ -96,7 +96,7 @@ Text& addDeck(Node& place, MiniCard& pub, PubSide side) {
     Node& pile = place.addChild("pile");
     for (const float depth : {-3.0f, 0.0f, 3.0f}) ui::picture(pile, "img/MiniCard/card_back", {{0, depth}, BACK_SIZE});
     pub.ob_pile[side] = pile;
-    Node& count = ui::panel(place, {{0, -58}, {52, 28}}, ui::Skin::PLATE, ui::INK);
+    Node& count = ui::panel(place, {{0, -64}, {52, 28}}, ui::Skin::PLATE, ui::INK);
     return ui::text(count, {.font = 20});
 }
 
