@@ -17,7 +17,7 @@ void buildBadge(Node& root) {
 
 void buildSameCardRing(Node& root) {
     root.size = {56, 56};
-    root.add<Image>(MyWork::loadRSprite("ui/fx/ring")).color = ui::GOLD.withAlpha(0.9f);
+    root.add<Image>(MyWork::loadRSprite("ui/fx/ring")).color = Color::hex(0xff4fa8);
     root.add<QuestPowerEf>();
 }
 

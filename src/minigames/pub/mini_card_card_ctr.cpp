@@ -1,5 +1,6 @@
 #include "minigames/pub/mini_card_card_ctr.h"
 
+#include <algorithm>
 #include <array>
 
 #include "minigames/elements.h"
@@ -15,6 +16,12 @@ constexpr int FIRST_SHINY_RARITY = 4;
 constexpr float BADGE_PITCH = 15;
 /// How far a selected card stands out of the hand.
 constexpr float SELECTED_LIFT = 14;
+
+/// A channel of a plate's shine, from 0 to 255. It stops short of white, so that the rarity can always be told.
+int paler(float channel) {
+    constexpr float LIFT = 0.2f;
+    return static_cast<int>(255 * std::min(channel + LIFT, 1.0f));
+}
 
 Color sceneryColor(Element element) {
     switch (element) {
@@ -38,7 +45,9 @@ void MiniCardCardCtr::init(const PubCard& card) {
 
     const bool ranked = card.rare >= 1 && card.rare <= PubCard::MAX_RARITY;
     if (ranked) img_back->color = PLATE_COLORS[card.rare - 1];
-    img_back->node().get<UIImageEffectBlinkColor>().enabled = ranked && card.rare >= FIRST_SHINY_RARITY;
+    auto& shine = img_back->node().get<UIImageEffectBlinkColor>();
+    shine.enabled = ranked && card.rare >= FIRST_SHINY_RARITY;
+    shine.rgba = {paler(img_back->color.r), paler(img_back->color.g), paler(img_back->color.b), 255};
     int stars = 0;
     for (const auto& star : ob_stars->children()) star->setActive(++stars <= card.rare);
 
