@@ -1,6 +1,8 @@
 #include "app/templates.h"
 
 #include "app/first_scene.h"
+#include "battle/battle_layout.h"
+#include "battle/view/effects_layout.h"
 #include "engine/resources.h"
 #include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
@@ -28,6 +30,7 @@ void addTemplates(Resources& resources) {
         {"Prefabs/Brave/levelup_3", buildGodGain},
 
         // Boss battles
+        {"Prefabs/Battle", Battle::buildBattle},
 
         // The tower
         {"Prefabs/MiniBattle", buildTower},
@@ -46,6 +49,7 @@ void addTemplates(Resources& resources) {
     };
     for (const auto& [path, build] : templates) resources.addPrefab(path, build);
     addHitEffectTemplates(resources);
+    Battle::addHitEffectTemplates(resources);
     Help::addTemplates(resources);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/battle.h"
 #include "engine/world.h"
 #include "foundation/ui_text_jp_or_en.h"
 #include "home/bottom_bar.h"
@@ -110,6 +111,7 @@ void GameMain::levelupInit() {
 
 void GameMain::battleInit() {
     screen_ = world().instantiate("Prefabs/Battle", world().root());
+    Battle::Battle::in(*screen_).init(battle_mode, battle_questID);
     HpCtr::recoverOff();
 }
 
