@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -14,16 +15,27 @@ int level(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int, const char* /*format*/, ...) {}
+
+/// Without a sound card, ALSA prints a line for each step of its search, and ours says all that a player needs. It is
+/// looked up because it is SDL's library and not ours: where SDL does without it, there is nothing to quieten.
+void quietenAlsa() {
+    using SetReporter = int (*)(decltype(&ignoreAlsaError));
+    const auto setReporter = reinterpret_cast<SetReporter>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setReporter) setReporter(ignoreAlsaError);
+}
+
 }  // namespace
 
 Mixer::Mixer() {
     constexpr int RATE = 44100;
     constexpr int BUFFER_FRAMES = 1024;
+    quietenAlsa();
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_FRAMES) == 0;
     if (open_) {
         Mix_AllocateChannels(CHANNELS);
     } else {
-        logLine("no audio device; playing without sound");
+        logLine("no audio device; playing without sound ({})", SDL_GetError());
     }
 }
 
