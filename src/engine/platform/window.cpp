@@ -48,6 +48,8 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Otherwise a composition of more than ten kana arrives in pieces, and each replaces the one before.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on ({})", SDL_GetError());
@@ -134,6 +136,10 @@ private:
                 break;
             case SDL_TEXTINPUT: world_.post({.kind = TEXT, .text = event.text.text}); break;
             case SDL_TEXTEDITING: world_.post({.kind = COMPOSITION, .text = event.edit.text}); break;
+            case SDL_TEXTEDITING_EXT:
+                world_.post({.kind = COMPOSITION, .text = event.editExt.text});
+                SDL_free(event.editExt.text);
+                break;
         }
     }
 
