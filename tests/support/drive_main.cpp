@@ -122,6 +122,8 @@ void drive(const DriverSetup& setup) {
             say({{"error", error.what()}});
             throw;
         }
+        // The next line may be a long time coming.
+        game.settle();
     }
     game.quit();
 }

@@ -67,11 +67,15 @@ Driver& Driver::restart() {
 
 Driver& Driver::frames(int count) {
     for (int i = 0; i < count && !world().isQuitRequested(); ++i) {
-        host_->http().settle(PATIENCE_SECONDS);
+        settle();
         clock.advance(FRAME_TIME);
         world_->runFrame(FRAME_TIME);
     }
     return *this;
+}
+
+void Driver::settle() {
+    host_->http().settle(PATIENCE_SECONDS);
 }
 
 Driver& Driver::until(const std::function<bool()>& condition, float limit_seconds) {

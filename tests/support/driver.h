@@ -51,6 +51,9 @@ public:
     /// Runs frames until the condition holds.
     Driver& until(const std::function<bool()>& condition, float limit_seconds = 30);
 
+    /// Lets the requests in flight finish, as every frame does first. One left half sent in real time would time out.
+    void settle();
+
     /// Presses, runs a frame, releases, runs a frame.
     Driver& tap(Vec2 point);
     /// Taps the button of that name, as soon as a tap can reach it.
