@@ -9,8 +9,10 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+/// The spaces of every width, down to none.
 bool isSpace(char32_t c) {
-    return c == U' ' || c == U'\u3000';
+    constexpr std::u32string_view OTHERS = U" \u00a0\u1680\u2028\u2029\u202f\u205f\u2060\u3000\ufeff";
+    return (c >= U'\u2000' && c <= U'\u200d') || OTHERS.find(c) != OTHERS.npos;
 }
 
 /// As the game measures it, which is by 16-bit units: a character that needs two of them counts twice.
