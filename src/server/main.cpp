@@ -5,11 +5,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "server/error.h"
 #include "server/ranking_server.h"
 
 namespace {
 
+using quib::server::fail;
 using quib::server::Options;
 using quib::server::RankingServer;
 
@@ -34,6 +37,25 @@ void declareFlags(CLI::App& app, Options& options) {
     app.allow_config_extras(CLI::config_extras_mode::error);
 }
 
+/// Nothing when `--help` was asked for and has been printed. A bad flag or settings file throws.
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options{.threads = DEFAULT_THREADS};
+    CLI::App app{"The ranking server of Quib."};
+    declareFlags(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    } catch (const CLI::ConfigError&) {
+        // Its message quotes the line, which may be the password with a slip in it.
+        fail("the settings file has a line that is not a known setting (see --help)");
+    } catch (const CLI::ParseError& error) {
+        fail("{} (see --help)", error.what());
+    }
+    return options;
+}
+
 void serveUntilSignalled(const Options& options) {
     // While the ranking is loading a signal simply ends the process, which is prompt and loses nothing.
     const RankingServer server(options);
@@ -50,13 +72,8 @@ void serveUntilSignalled(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options{.threads = DEFAULT_THREADS};
-    CLI::App app{"The ranking server of Quib."};
-    declareFlags(app, options);
-    CLI11_PARSE(app, argc, argv);
-
     try {
-        serveUntilSignalled(options);
+        if (const auto options = parseOptions(argc, argv)) serveUntilSignalled(*options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quib-server: {}\n", error.what());

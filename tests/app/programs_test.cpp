@@ -39,7 +39,8 @@ protected:
 TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
     shell(
         "mkdir damaged; echo 'not a database, but somebody may want it back' >damaged/prefs.db; touch file;"
-        "echo 'save-key = \"hunter2\"' >short.toml; echo 'save-kye = \"hunter2\"' >slip.toml");
+        "echo 'save-key = \"hunter2\"' >short.toml; echo 'save-kye = \"hunter2\"' >slip.toml;"
+        "echo 'ranking-pass hunter2' >typo.toml");
     const Driver other({.options = {.dataDir = folder.path() + "/busy"}});
     const std::pair<const char*, const char*> cases[]{
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER quib --data-dir new", "no display"},
@@ -48,6 +49,8 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
         {"quib --config short.toml", "32 printable"},
         {"quib --config slip.toml", "settings file"},
         {"quib --ranking-url ftp://example.org", "http://"},
+        {"quib-server --db ranking.db --config typo.toml", "settings file"},
+        {"quib-server --db ranking.db --port high", "--port"},
         {"quib-drive --data-dir file/under", "file/under"},
         {"quib-drive --data-dir damaged", "prefs.db"},
         {"quib-drive --data-dir busy", "already running"},
@@ -64,7 +67,7 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
 
 TEST_F(Programs, TheWindowRunsWithoutAudioAndSavesPrivatelyOnASignal) {
     const Outcome outcome = shell(
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none quib --data-dir data & game=$!;"
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=absent quib --data-dir data & game=$!;"
         "for i in $(seq 200); do [ -e data/ranking.db ] && break; sleep 0.1; done; sleep 0.5; kill $game; wait $game");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr("no audio device")));
