@@ -22,11 +22,13 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// How many characters of a paragraph go on its first line: at least one.
-std::size_t firstLineLength(std::u32string_view paragraph, float ems, FontMetrics& font) {
+std::size_t firstLineLength(std::u32string_view paragraph, float ems, bool keep_words, FontMetrics& font) {
     std::size_t last_break = 0;
     float width = 0;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
-        if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) last_break = i;
+        if (i > 0 && (keep_words ? paragraph[i - 1] == U' ' : mayBreakBetween(paragraph[i - 1], paragraph[i]))) {
+            last_break = i;
+        }
         width += font.advance(paragraph[i]);
         if (width > ems && i > 0 && paragraph[i] != U' ') return last_break > 0 ? last_break : i;
     }
@@ -38,7 +40,7 @@ TextLayout layOutAt(float font_size, std::u32string_view text, const TextFormat&
     const bool wraps = format.wrap && box.x > 0;
     while (!text.empty()) {
         std::u32string_view line = text.substr(0, text.find(U'\n'));
-        if (wraps) line = line.substr(0, firstLineLength(line, (box.x + SLACK) / font_size, font));
+        if (wraps) line = line.substr(0, firstLineLength(line, (box.x + SLACK) / font_size, format.keepWords, font));
         text.remove_prefix(line.size());
         if (text.starts_with(U'\n')) text.remove_prefix(1);
         while (line.ends_with(U' ')) line.remove_suffix(1);

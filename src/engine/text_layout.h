@@ -18,6 +18,8 @@ struct TextFormat {
     /// From one line to the next, as a multiple of the font size.
     float lineSpacing = 1.25f;
     bool wrap = true;
+    /// Wraps only after spaces, in any language: for a list whose entries must stay whole.
+    bool keepWords = false;
 
     bool operator==(const TextFormat&) const = default;
 };
