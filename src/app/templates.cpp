@@ -7,7 +7,12 @@
 #include "foundation/drawing/my_fade.h"
 #include "foundation/windows_layout.h"
 #include "home/hero_layout.h"
+#include "menus/box/box_layout.h"
 #include "menus/help/help_layout.h"
+#include "menus/new_hero/new_hero_layout.h"
+#include "menus/parameters/para_window_layout.h"
+#include "menus/settings/config_layout.h"
+#include "menus/shop/shop_layout.h"
 #include "minigames/hit_effects.h"
 #include "minigames/pub/pub_layout.h"
 #include "minigames/tower/tower_layout.h"
@@ -44,6 +49,11 @@ void addTemplates(Resources& resources) {
         // Online
 
         // Menus
+        {"Prefabs/BraveBox", buildBraveBox},
+        {"Prefabs/NewBraveSelect", buildNewBraveSelect},
+        {"Prefabs/ParaWindow", buildParaWindow},
+        {"Prefabs/Shop", buildShop},
+        {"Prefabs/Config", buildConfig},
 
         // Stories
     };
