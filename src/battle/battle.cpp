@@ -68,7 +68,7 @@ void Battle::initScene(Scene entered) {
         case Scene::BATTLE: return playback->battleInit(field_);
         case Scene::DISAPPEAR: return disappearInit();
         case Scene::WIN: return winInit();
-        case Scene::LOSE: gd->se("q_failure"); return say(recordLoss(*gd, questID));
+        case Scene::LOSE: return loseInit();
         case Scene::ESCAPE: return escapeInit();
         case Scene::END: return endInit();
     }
@@ -149,9 +149,19 @@ void Battle::winInit() {
     s->bgm2("fan_miniclear");
     flourish::glare(*layer_ef);
     flourish::celebration(*layer_ef);
-    for (const int hero : field_->living(CharaD::Type::PARTY)) cast->face(hero).animator->trigger("cheer");
+    for (int hero = 0; hero < field_->partyNum; ++hero) {
+        cast->face(hero).offOrder();
+        if (field_->list_c[hero].isAlive()) cast->face(hero).animator->trigger("cheer");
+    }
     textw->tapOn();
     say(recordWin(*gd, mode, questID));
+}
+
+void Battle::loseInit() {
+    s->bgmStop();
+    gd->se("q_failure");
+    cast->stage.parts.front()->efAttack();
+    say(recordLoss(*gd, questID));
 }
 
 void Battle::escapeInit() {

@@ -66,6 +66,7 @@ private:
     void opInit();
     void disappearInit();
     void winInit();
+    void loseInit();
     void escapeInit();
     void endInit();
     void say(const std::vector<Phrase>& lines);

@@ -24,6 +24,8 @@ void buildScenery(Node& canvas, Battle& battle) {
     battle.playback->scenery = animator;
 
     Node& stage = scenery.addChild("stage");
+    battle.command->ob_dim = ui::fill(scenery, {{}, CANVAS_SIZE}, ui::INK.withAlpha(0.5f));
+    battle.command->ob_dim->hide();
     Node& gauges = scenery.addChild("gauges");
     battle.makeStage = [&stage, &gauges](Mode mode) { return buildStage(stage, gauges, mode); };
 

@@ -20,12 +20,14 @@ void CommandInput::commandInit(std::shared_ptr<Field> field) {
 }
 
 bool CommandInput::commandLoop() {
+    textw->okuriOff();  // The prompt is not waiting for a tap.
     machine_.enterAsked([&](ComS entered) { command_init(entered); });
     return machine_.is(ComS::NONE);
 }
 
 void CommandInput::command_init(ComS entered) {
     ob_cancel->setActive(entered == ComS::SKILL || entered == ComS::TARGET);
+    ob_dim->setActive(entered == ComS::TARGET);
     refreshFaces();
     if (entered == ComS::SKILL) command_skillInit();
     if (entered == ComS::TARGET) command_targetInit();

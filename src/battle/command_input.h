@@ -24,6 +24,8 @@ public:
     Prefab tagetIcon_base;
     Ref<Node> layer_markers;
     Ref<Node> ob_cancel;
+    /// Darkens the scenery, so that the markers stand out.
+    Ref<Node> ob_dim;
 
     void commandInit(std::shared_ptr<Field> field);
     /// One frame. True once every living hero has its command.

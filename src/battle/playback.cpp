@@ -39,10 +39,7 @@ void Playback::battle_init(BattleS entered) {
 
 void Playback::battle_loop(BattleS current, float dt) {
     if (current == BattleS::PLAY) battleDplay(dt);
-    if (current == BattleS::TURNEND && tappedPast(*textw)) {
-        textw->tapOff();
-        leaving_for_ = Scene::COMMAND;
-    }
+    if (current == BattleS::TURNEND) battle_turnend_loop();
 }
 
 void Playback::battle_makeorder_init() {
@@ -68,6 +65,12 @@ void Playback::battle_turnend_init() {
     } else {
         leaving_for_ = Scene::COMMAND;
     }
+}
+
+void Playback::battle_turnend_loop() {
+    if (!tappedPast(*textw)) return;
+    textw->tapOff();
+    leaving_for_ = Scene::COMMAND;
 }
 
 void Playback::battleDplay(float dt) {

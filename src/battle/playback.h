@@ -43,6 +43,7 @@ private:
     void battle_makeorder_init();
     void battle_next_init();
     void battle_turnend_init();
+    void battle_turnend_loop();
     void battleDplay(float dt);
 
     void show(const BattleD& step);

@@ -1,5 +1,7 @@
 #include "battle/battle_player.h"
 
+#include <fmt/format.h>
+
 #include "battle/rules/commands.h"
 #include "engine/error.h"
 
@@ -9,7 +11,7 @@ namespace {
 /// A spot with no button, from the top left.
 constexpr Vec2 ANYWHERE{320, 640};
 /// No battle takes a tenth of these moves.
-constexpr int MOVE_LIMIT = 1'000'000;
+constexpr int MOVE_LIMIT = 200'000;
 
 std::string named(const char* handler, int value) {
     return handler + (":" + std::to_string(value));
@@ -39,7 +41,10 @@ Win BattlePlayer::play(float patience) {
 bool BattlePlayer::playUntil(const std::function<bool()>& condition) {
     for (int moves = 0; battle_; ++moves) {
         if (condition()) return true;
-        if (moves == MOVE_LIMIT) fail("the battle does not end");
+        if (moves == MOVE_LIMIT) {
+            fail("the battle does not end; in turn {} the screen says [{}]", battle_->field().turn,
+                 fmt::join(game_.look().texts, " | "));
+        }
         act();
     }
     return false;
@@ -58,17 +63,10 @@ void BattlePlayer::act() {
         const int hero = waitingHeroes(battle_->field()).front();
         return give(hero, chooseCommand(battle_->field(), hero, tactics));
     }
-    if (battle_->scene() == Scene::HELP) return readHelp();
+    if (battle_->scene() == Scene::HELP && game_.offers("button_end")) game_.press("button_end");
     // A tap while a line is being typed is harmless, and a page of several lines wants one after each.
-    if (battle_->ob_cover->isShown() && battle_->scene() != Scene::END) game_.tap(ANYWHERE);
+    if (game_.offers("next_message")) game_.tap(ANYWHERE);
     game_.frames(4);
-}
-
-void BattlePlayer::readHelp() {
-    game_.seconds(0.3f);
-    for (const char* button : {"button_next", "button_end"}) {
-        if (game_.offers(button)) return void(game_.press(button));
-    }
 }
 
 void BattlePlayer::give(int hero, const Command& command) {
@@ -77,10 +75,13 @@ void BattlePlayer::give(int hero, const Command& command) {
     scrollTo(icon);
     game_.press(icon).press(icon);
     if (battle_->command->is(Battle::ComS::TARGET)) game_.press(named("command_target_button", command.target));
+    if (!battle_->field().list_c[hero].skillOK) fail("hero {} did not take the command {}", hero, command.id);
 }
 
 void BattlePlayer::scrollTo(const std::string& icon) {
     constexpr int MOST_DRAGS = 30;
+    // Five icons in all, so that none is left as a sliver at the edge that a tap would miss.
+    constexpr float REACH = 212.5f;
     World& world = game_.world();
     const Vec2 bar = battle_->command->skillbar->node().worldPosition();
     const auto pointer = [&](InputEvent::Kind kind, float x, int frames) {
@@ -89,9 +90,9 @@ void BattlePlayer::scrollTo(const std::string& icon) {
     };
     for (int drags = 0; !game_.offers(icon) && drags < MOST_DRAGS; ++drags) {
         // The finger rests before it lets go, so that the bar does not glide on under the next tap.
-        pointer(InputEvent::Kind::PRESS, 230, 1);
-        pointer(InputEvent::Kind::MOVE, -230, 16);
-        pointer(InputEvent::Kind::RELEASE, -230, 1);
+        pointer(InputEvent::Kind::PRESS, REACH, 1);
+        pointer(InputEvent::Kind::MOVE, -REACH, 16);
+        pointer(InputEvent::Kind::RELEASE, -REACH, 1);
     }
 }
 

@@ -34,7 +34,6 @@ public:
 private:
     bool isAsked() const;
     void act();
-    void readHelp();
     void scrollTo(const std::string& icon);
 
     Game& game_;

@@ -14,6 +14,13 @@ std::vector<int> sideAimedAt(const Field& field, int id) {
     return field.indices([&](const CharaD& chara) { return chara.isHero() == heroes && (dead_ok || chara.isAlive()); });
 }
 
+/// Closes the gap that a withdrawn command has left in the order.
+void command_upOrder(Field& field, int gap) {
+    for (CharaD& chara : field.list_c) {
+        if (chara.skillOK && chara.order > gap) --chara.order;
+    }
+}
+
 }  // namespace
 
 int costOf(const ItemDataLib& lib_i, int id) {
@@ -67,9 +74,7 @@ void giveCommand(Field& field, int hero, int id, int tapped) {
 void withdrawCommand(Field& field, int hero) {
     CharaD& withdrawn = field.list_c.at(hero);
     withdrawn.skillOK = false;
-    for (CharaD& other : field.list_c) {
-        if (other.skillOK && other.order > withdrawn.order) --other.order;
-    }
+    command_upOrder(field, withdrawn.order);
 }
 
 std::vector<int> waitingHeroes(const Field& field) {

@@ -84,7 +84,7 @@ public:
         animator.state("attack", 0.55f)
             .track(*whole, SCALE, {{0, 1}, {0.3f, 0.96f}, {0.5f, 1.12f}, {1, 1}})
             .track(*whole, Y, {{0, 0}, {0.3f, 14}, {0.5f, -22}, {1, 0}});
-        animator.state("bom", 0.12f).loop().track(*whole, X, swing(-5, 5)).track(*whole, ROTATION, swing(0.6f, -0.6f));
+        animator.state("bom", 0.12f).loop().track(*whole, X, swing(-5, 5)).track(*whole, Y, swing(2, -2, 0.3f));
         display.animators = {animator};
         return display;
     }
@@ -93,9 +93,10 @@ public:
     EnemyOb& part(Vec2 aim, Vec2 gauge_at) {
         EnemyOb& display = addDisplay(aim, {});
         Node& plate = *(display.ob_hp = display.node().addChild("hp", gauge_at));
+        ui::panel(plate, {{0, 10}, {132, 44}}, ui::Skin::PLATE, ui::PANEL.withAlpha(0.85f));
         display.gauge_hp = ui::gauge(plate, {{}, {120, 16}}, ui::GOLD);
         display.text_name = ui::text(plate, {.at = {0, 19}, .font = 18, .outlined = true, .wrap = false});
-        addAilmentSlots(display, plate, {-20, 48}, {20, 48});
+        addAilmentSlots(display, plate, {-20, 50}, {20, 50});
         return display;
     }
 
@@ -199,13 +200,13 @@ void buildDaimao(Rig& rig) {
         .track(shield.joint, Y, swing(0, 6, 0.6f));
     EnemyOb& lord = rig.body({0, -30}, "damage_body");
 
-    EnemyOb& blade = rig.part({-252, 20}, {-246, -44});
+    EnemyOb& blade = rig.part({-252, 20}, {-246, -70});
     blade.tex_damaged = rig.sprite("sword_broken");
     Animator& arm = attach(blade, sword, "damage_sword");
     arm.state("attack", 0.55f).track(sword.skin, ROTATION, {{0, 0}, {0.3f, 10}, {0.5f, -42}, {1, 0}});
     lord.animators.emplace_back(arm);
 
-    EnemyOb& guard = rig.part({216, -50}, {240, -130});
+    EnemyOb& guard = rig.part({216, -50}, {240, -146});
     guard.tex_damaged = rig.sprite("shield_broken");
     attach(guard, shield, "damage_shield")
         .state("guard", 0.8f)
@@ -268,7 +269,7 @@ void buildVelmo(Rig& rig) {
     EnemyOb& dragon = rig.body({0, -50}, "damage_body");
     dragon.animators.insert(dragon.animators.end(), {velmoStances(rig), jaws});
 
-    EnemyOb& skull = rig.part({-10, 125}, {130, 266});
+    EnemyOb& skull = rig.part({-10, 125}, {132, 270});
     attach(skull, head, "damage_head")
         .state("attack", 0.6f)
         .track(head.skin, SCALE, swing(1, 1.2f, 0.35f))
@@ -276,14 +277,14 @@ void buildVelmo(Rig& rig) {
     skull.animators.emplace_back(jaws);
     skull.renderers.emplace_back(open.get<Image>());
 
-    EnemyOb& wings = rig.part({235, 100}, {250, 98});
+    EnemyOb& wings = rig.part({235, 100}, {248, 82});
     const auto beat = [](float way) {
         return std::vector<Keyframe>{{0, 0}, {0.25f, 20 * way}, {0.5f, -4 * way}, {0.75f, 16 * way}, {1, 0}};
     };
     attach(wings, right, "damage_wing").state("attack", 0.6f).track(right.skin, ROTATION, beat(1));
     attach(wings, left, "damage_wingL").state("attack", 0.6f).track(left.skin, ROTATION, beat(-1));
 
-    EnemyOb& lash = rig.part({250, -60}, {140, 4});
+    EnemyOb& lash = rig.part({245, -52}, {128, -8});
     attach(lash, tail, "damage_tail").state("attack", 0.6f).track(tail.skin, ROTATION, beat(1.4f));
 
     rig.entrance<AnimeVelmoIn>().particle_thunder = buildStrike;

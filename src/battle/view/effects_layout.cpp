@@ -55,7 +55,7 @@ ParticleStyle inrush(Color color, float reach, float rate, float duration) {
 
 /// Lightning whose tip is at the origin. With a rate it flickers over a strip.
 ParticleStyle lightning(Color color, float width, float rate = 0, float duration = 0, float strip = 0) {
-    return tinted(BOLT, color,
+    return tinted(BOLT, mix(color, ui::WHITE, 0.55f),
                   {.burst = 1,
                    .rate = rate,
                    .duration = duration,
@@ -72,8 +72,10 @@ void addCut(Node& root, Color color, float length, float degrees, Vec2 through =
     constexpr float TIME = 0.26f;
     Node& cut = root.addChild("cut", through + heading(degrees) * (length / 4));
     cut.rotation = degrees;
-    ui::picture(cut, "ui/fx/slash", {{}, {length, length}}).color = color;
-    ui::picture(cut, "ui/fx/slash", {{0, 4}, {length * 0.8f, length}});
+    // Lowered, so that the crest of the arc goes through the point.
+    const float drop = -length / 10;
+    ui::picture(cut, "ui/fx/slash", {{0, drop}, {length, length}}).color = color;
+    ui::picture(cut, "ui/fx/slash", {{0, drop + 4}, {length * 0.8f, length}});
     auto& slide = cut.add<ParticleSword>();
     slide.wait = wait;
     slide.time = TIME;

@@ -4,6 +4,7 @@
 #include "engine/animator.h"
 #include "foundation/ui/fx.h"
 #include "foundation/ui/kit.h"
+#include "foundation/ui/motion.h"
 
 namespace quib::Battle::flourish {
 namespace {
@@ -78,6 +79,9 @@ void glare(Node& layer) {
 }
 
 void celebration(Node& layer) {
+    Node& halo = ui::picture(layer, "ui/fx/glow", {{0, 100}, {760, 760}}).node();
+    halo.get<Image>().color = ui::GOLD;
+    ui::pulse(halo, 0.15f, 1.6f);
     for (const Color color : {ui::GOLD, ui::WHITE, ui::SP, ui::WARNING}) {
         const ParticleStyle fountain{.burst = 16,
                                      .life = {0.9f, 1.6f},
@@ -96,6 +100,10 @@ void celebration(Node& layer) {
         effect(layer, {0, 100}, {tinted("ui/fx/star", color, fountain)});
         effect(layer, {0, ui::PAGE_TOP + 20}, {tinted("ui/fx/star", color, rain)});
     }
+    const ui::TextStyle headline{.at = {0, 100}, .font = 112, .color = ui::GOLD, .outlined = true, .wrap = false};
+    Node& word = ui::label(layer, {"勝利！", "Victory!"}, headline).node();
+    ui::popIn(word);
+    ui::bob(word, 6, 1.6f);
 }
 
 }  // namespace quib::Battle::flourish

@@ -17,7 +17,7 @@ void smoke(Node& layer, Vec2 at);
 void shockwave(Node& layer, Vec2 at, Color color);
 /// The whole screen blinks once.
 void glare(Node& layer);
-/// Stars rain over the whole screen, for as long as the layer lasts.
+/// The word of victory in a rain of stars. Unlike the others, it stays.
 void celebration(Node& layer);
 
 }  // namespace quib::Battle::flourish

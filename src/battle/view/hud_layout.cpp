@@ -170,7 +170,9 @@ void buildTargetIcon(Node& marker) {
     marker.size = {98, 98};
     auto& icon = marker.add<TargetIcon>();
     icon.button = marker.add<Button>();
-    Node& sight = ui::picture(marker, "img/Battle/target").node();
+    Node& sight = marker.addChild("sight");
+    ui::picture(sight, "ui/fx/glow", {{}, {190, 190}}).color = ui::GOLD;
+    ui::picture(sight, "img/Battle/target");
     ui::popIn(sight);
     icon.ef_shake = sight.add<GOEffectShake>();
     icon.ef_shake->range = 8;
