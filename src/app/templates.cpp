@@ -13,6 +13,7 @@
 #include "menus/parameters/para_window_layout.h"
 #include "menus/settings/config_layout.h"
 #include "menus/shop/shop_layout.h"
+#include "menus/story/story_layout.h"
 #include "minigames/hit_effects.h"
 #include "minigames/pub/pub_layout.h"
 #include "minigames/tower/tower_layout.h"
@@ -56,6 +57,8 @@ void addTemplates(Resources& resources) {
         {"Prefabs/Config", buildConfig},
 
         // Stories
+        {"Prefabs/StorySelect", Story::buildStorySelect},
+        {"Prefabs/Story", Story::buildStory},
     };
     for (const auto& [path, build] : templates) resources.addPrefab(path, build);
     addHitEffectTemplates(resources);
