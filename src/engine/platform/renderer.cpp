@@ -141,6 +141,28 @@ void Renderer::text(const Affine& transform, const TextRun& run) {
 }
 
 void Renderer::fill(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad) {
+    // The software renderer's texture coordinates overflow on a large picture that is turned, so that goes in tiles.
+    constexpr float LARGEST_TILE = 300;
+    const bool turned = to_pixels.right.y != 0 || to_pixels.up.x != 0;
+    const float span = std::max(to_pixels.right.length() * quad.rect.width, to_pixels.up.length() * quad.rect.height);
+    if (!software_ || !texture || !turned || span <= LARGEST_TILE) return fillWhole(texture, to_pixels, quad);
+
+    const int tiles = static_cast<int>(std::min(std::ceil(span / LARGEST_TILE), 16.0f));
+    for (int index = 0; index < tiles * tiles; ++index) {
+        const auto tileOf = [&](const Rect& whole) {
+            const Vec2 size = whole.size() / static_cast<float>(tiles);
+            const Vec2 low =
+                whole.low() + size * Vec2{static_cast<float>(index % tiles), static_cast<float>(index / tiles)};
+            return Rect::between(low, low + size);
+        };
+        Quad tile = quad;
+        tile.rect = tileOf(quad.rect);
+        tile.part = tileOf(quad.part);
+        fillWhole(texture, to_pixels, tile);
+    }
+}
+
+void Renderer::fillWhole(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad) {
     const float alpha = std::min(quad.color.a, 1.0f);
     const auto byte = [&](float level) {
         return static_cast<Uint8>(std::clamp(level, 0.0f, 1.0f) * (software_ ? 1 : alpha) * 255 + 0.5f);

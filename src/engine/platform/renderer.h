@@ -46,6 +46,7 @@ private:
     SDL_Texture* textureOf(const Quad& quad, const Affine& to_pixels);
     TextureHandle upload(Bitmap bitmap) const;
     void fill(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad);
+    void fillWhole(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad);
     void forgetUnused();
 
     SDL_Renderer* target_;
