@@ -99,7 +99,7 @@ BraveCtr& addHero(Node& canvas, GameMain& main) {
 }
 
 void buildNormalGain(Node& root) {
-    addGain(root, 46, ui::WHITE);
+    addGain(root, 54, ui::WHITE);
 }
 
 void buildLuckyGain(Node& root) {

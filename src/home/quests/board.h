@@ -7,6 +7,8 @@ namespace quib::board {
 
 inline constexpr float SCALE = CANVAS_SIZE.x / MyCamera::setW;
 inline constexpr float CARD_SCALE = 1.28f;
+/// A card, in canvas units.
+inline constexpr Vec2 CARD{164, 148};
 inline constexpr int RIGHT = MyCamera::setW / 2;
 inline constexpr int TOP = MyCamera::setH / 2;
 

@@ -1,5 +1,6 @@
 #include "home/quests/quest_ctr.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/error.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr float GODDESS_INTERVAL = 3;
 /// Far more than a board holds. Without it, years away with no quest to pick would be worked through one by one.
 constexpr int MOST_INTERVALS_CAUGHT_UP = 200;
+
+/// What a card at a place of the board covers of the canvas.
+Rect cardAt(Vec2 place) {
+    return Rect::around(place * board::SCALE, board::CARD);
+}
+
+float sharedArea(const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.empty() ? 0 : shared.width * shared.height;
+}
 
 }  // namespace
 
@@ -95,12 +106,33 @@ void QuestCtr::makeQuest() {
 void QuestCtr::makeQuest(int id, bool only_make) {
     if (!only_make) gd->addQuest(id);
     Node& card = layerBase->instantiate(questWindow, "QuestWindow");
-    Random& random = world().decorRandom;
-    card.position.x = static_cast<float>(random.range(50 - board::RIGHT, board::RIGHT - 50));
-    card.position.y = static_cast<float>(random.range(70 - board::TOP, board::TOP - 200));
+    card.position = findPlace();
     card.setScale(board::CARD_SCALE);
     std::erase(list_quest, nullptr);
     list_quest.emplace_back(card.get<QuestWindow>())->init(*this, id);
+}
+
+/// The least covered of some random places, so that a new card can usually be read where it lands.
+Vec2 QuestCtr::findPlace() const {
+    constexpr int TRIES = 16;
+    // Lying on another card is less of a loss than lying out of sight.
+    constexpr float HIDDEN_WEIGHT = 3;
+    Random& random = world().decorRandom;
+    Vec2 best;
+    float least = std::numeric_limits<float>::max();
+    for (int attempt = 0; attempt < TRIES; ++attempt) {
+        const Vec2 place{static_cast<float>(random.range(50 - board::RIGHT, board::RIGHT - 50)),
+                         static_cast<float>(random.range(70 - board::TOP, board::TOP - 200))};
+        float covered = 0;
+        for (const Rect& area : keepClear) covered += HIDDEN_WEIGHT * sharedArea(cardAt(place), area);
+        for (const auto& card : list_quest) {
+            if (card) covered += sharedArea(cardAt(place), cardAt(card->node().position));
+        }
+        if (covered >= least) continue;
+        least = covered;
+        best = place;
+    }
+    return best;
 }
 
 void QuestCtr::removeAllQuests() {

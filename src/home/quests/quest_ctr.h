@@ -24,6 +24,8 @@ public:
     Ref<Node> layerFront;
     Ref<Node> layerResult;
     Ref<UITextJpOrEn> questButtonText;
+    /// The parts of the canvas where a card would be hidden.
+    std::vector<Rect> keepClear;
 
     /// Picks a quest and deals its card; there may be none to pick.
     void makeQuest();
@@ -52,6 +54,7 @@ public:
 
 private:
     QuestPicker picker() const;
+    Vec2 findPlace() const;
     void makeOldQuests();
     void sleepTime();
     void realTimeMaking();

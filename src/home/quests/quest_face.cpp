@@ -72,11 +72,22 @@ void QuestFace::makeWindow(const Quest& quest, const QuestDataLib& lib_q) {
     const Phrase prefix = prefixOf(quest.type);
     const Phrase name = lib_q.name(quest.ID);
     title_ = {prefix.japanese + name.japanese, prefix.english + cutIntoLines(name.english, ENGLISH_LINE)};
-    english_ = language::english;
-    text_title->setText(title_);
+    japanese_width_ = MyWork::lengthB(name.japanese);
+    showTitle();
     showKind(quest, lib_q);
     showRewards(quest);
     showOdds(quest);
+}
+
+/// A short Japanese name shrinks onto one line, and a long one wraps into two even ones.
+void QuestFace::showTitle() {
+    constexpr int LONGEST_SINGLE_LINE = 16;
+    english_ = language::english;
+    const bool wraps = !english_ && japanese_width_ > LONGEST_SINGLE_LINE;
+    const float half = static_cast<float>((japanese_width_ + 3) / 4) * text_title->format.fontSize;
+    text_title->format.wrap = wraps;
+    text_title->node().size.x = wraps ? std::min(half, TITLE_WIDTH) : TITLE_WIDTH;
+    text_title->setText(title_);
 }
 
 void QuestFace::showKind(const Quest& quest, const QuestDataLib& lib_q) {
@@ -111,6 +122,7 @@ void QuestFace::showRewards(const Quest& quest) {
     place(*ob_lv, quest.lv > 0, text_lv.get(), quest.lv);
     place(*ob_item, quest.itemID >= FIRST_MARKED_ITEM);
     ob_item->parent()->position.x = (GAP - width) / 2;
+    ob_battle->setActive(boss && width == 0);
 }
 
 void QuestFace::showOdds(const Quest& quest) {
@@ -125,10 +137,7 @@ void QuestFace::setPower(PowerMode mode, Color color) {
 }
 
 void QuestFace::update(float dt) {
-    if (english_ != language::english) {
-        english_ = language::english;
-        text_title->setText(title_);
-    }
+    if (english_ != language::english) showTitle();
     powerTask(dt);
 }
 

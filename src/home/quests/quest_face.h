@@ -11,6 +11,8 @@ class QuestFace : public Component {
 public:
     enum class PowerMode { SMALL, BIG };
 
+    static constexpr float TITLE_WIDTH = 148;
+
     using Component::Component;
 
     Ref<Image> img_window;
@@ -21,6 +23,8 @@ public:
     Ref<Node> ob_sindo;
     Ref<Node> ob_lv;
     Ref<Node> ob_item;
+    /// Takes their place on a boss card that pays nothing.
+    Ref<Node> ob_battle;
     Ref<Text> text_sindo;
     Ref<Text> text_lv;
     Ref<Text> text_success;
@@ -39,12 +43,15 @@ public:
     void update(float dt) override;
 
 private:
+    void showTitle();
     void showKind(const Quest& quest, const QuestDataLib& lib_q);
     void showRewards(const Quest& quest);
     void powerTask(float dt);
 
     /// In both languages, since a card outlasts a visit to the settings.
     Phrase title_;
+    /// In half-width units.
+    int japanese_width_ = 0;
     bool english_ = false;
     bool powerTask_on = false;
     PowerMode powerTask_mode = PowerMode::SMALL;

@@ -159,7 +159,7 @@ QuestResult& QuestWindow::makeQuestResult() {
     constexpr Vec2 SCATTER{60, 40};
     constexpr float ROW = 42;
     // What keeps the widest of them on the screen until it has gone.
-    constexpr Rect ROOM{-84, -130, 168, 200};
+    constexpr Rect ROOM{-84, -100, 168, 150};
     if (popups_ == 0) {
         Random& random = world().decorRandom;
         const Vec2 near = node().toParent()({random.real(-SCATTER.x, SCATTER.x), random.real(-SCATTER.y, SCATTER.y)});

@@ -4,13 +4,15 @@
 #include "foundation/effects/quest_power_ef.h"
 #include "foundation/ui/controls.h"
 #include "foundation/ui/motion.h"
+#include "home/home_layout.h"
 #include "home/quests/board.h"
 
 namespace quib {
 namespace {
 
-/// In canvas units, as everything on a card's face is.
-constexpr Vec2 CARD{164, 148};
+using board::CARD;
+
+/// Everything on a card's face counts in canvas units.
 constexpr float FACE_SCALE = 1 / (board::SCALE * board::CARD_SCALE);
 constexpr Color PLAIN_CARD = Color::hex(0x4fb3a5);
 
@@ -94,7 +96,8 @@ QuestFace& addFace(Node& card) {
 
     ui::panel(root, {{4, -6}, CARD}, ui::Skin::PLATE, ui::INK.withAlpha(0.28f));
     face.img_window = ui::panel(root, {{}, CARD}, ui::Skin::CARD, PLAIN_CARD).get<Image>();
-    face.text_title = ui::text(root, {.at = {0, 31}, .size = {148, 72}, .font = 24, .outlined = true});
+    face.text_title =
+        ui::text(root, {.at = {0, 31}, .size = {QuestFace::TITLE_WIDTH, 72}, .font = 24, .outlined = true});
     face.text_title->format.lineSpacing = 1.1f;
     face.img_icon = ui::picture(root, "", {{-CARD.x / 2 + 2, CARD.y / 2 + 2}, {54, 54}});
 
@@ -103,6 +106,7 @@ QuestFace& addFace(Node& card) {
     face.ob_sindo = addMarker(rewards, "img/home/progress");
     face.ob_lv = addMarker(rewards, "img/home/level");
     face.ob_item = addMarker(rewards, "img/home/item");
+    face.ob_battle = ui::label(plate, {"決戦！", "Battle!"}, {.at = {0, 13}, .font = 22, .color = ui::GOLD}).node();
     face.text_sindo = addValue(*face.ob_sindo, ui::SP);
     face.text_lv = addValue(*face.ob_lv, ui::GOLD);
     face.text_success = addValue(addMarker(plate, "img/home/success", {-66, -13}), ui::HP);
@@ -139,6 +143,7 @@ Node& addLayer(Node& parent, const char* name) {
 void addQuestBoard(GameMain& main, Node& bar, Vec2 button_at) {
     auto& quests = main.questsGO->add<QuestCtr>(main);
     quests.questWindow = buildCard;
+    quests.keepClear = {HERO_AREA, BUTTONS_AREA};
     quests.questsFront = main.quest_front;
     quests.layerBase = addLayer(*main.questsGO, "layerBase");
     quests.layerFront = addLayer(*main.quest_front, "layerFront");

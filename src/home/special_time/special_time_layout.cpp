@@ -34,8 +34,7 @@ Node& addBar(Node& parent, Ctr& ctr, const Theme& theme) {
 
 Node& addBackdrop(Node& behind, const Theme& theme) {
     Node& backdrop = behind.addChild("backdrop");
-    const bool goddess = theme.type == Ctr::Type::GODDESS;
-    ui::fill(backdrop, {{}, CANVAS_SIZE}, theme.sky.withAlpha(goddess ? 0.45f : 0.78f));
+    ui::fill(backdrop, {{}, CANVAS_SIZE}, theme.sky);
     Image& rays = ui::picture(backdrop, "img/home/rays", {HERO_CENTRE, {1160, 1160}});
     rays.color.a = 0.3f;
     auto& spin = rays.node().add<GOEffectRotate>();
@@ -52,7 +51,6 @@ Node& addBackdrop(Node& behind, const Theme& theme) {
                                       .size = {16, 40},
                                       .endScale = 0.3f,
                                       .spin = {-120, 120}});
-    if (goddess) ui::bob(ui::picture(backdrop, theme.picture, {{-212, 22}, {198, 234}}).node(), 8, 2.4f);
     backdrop.hide();
     return backdrop;
 }
@@ -60,15 +58,18 @@ Node& addBackdrop(Node& behind, const Theme& theme) {
 Effect& addEffect(Node& parent, Node& behind, const Theme& theme) {
     Node& root = parent.addChild("effect");
     auto& effect = root.add<Effect>();
+    const bool goddess = theme.type == Ctr::Type::GODDESS;
     effect.backdrop = addBackdrop(behind, theme);
     // A tap that just misses an icon must not land on a button.
-    if (theme.type != Ctr::Type::GODDESS) ui::blocker(root);
+    if (!goddess) ui::blocker(root);
 
     // It covers the bar.
     Node& panel = ui::panel(root, {BAR.at, BAR.size + Vec2{40, 16}});
     panel.add<PointerTarget>();
-    ui::label(panel, theme.advice, {.at = {0, 14}, .size = {490, 34}, .font = 26, .wrap = false});
-    Gauge& gauge = ui::gauge(panel, {{0, -20}, {470, 22}}, ui::GOLD);
+    const float patron = goddess ? 150 : 104;
+    ui::bob(ui::picture(panel, theme.picture, {{-238, 0}, {patron, patron}}).node(), 5, 1.8f);
+    ui::label(panel, theme.advice, {.at = {34, 14}, .size = {410, 34}, .font = 26, .wrap = false});
+    Gauge& gauge = ui::gauge(panel, {{34, -20}, {410, 22}}, ui::GOLD);
     gauge.enabled = false;
     effect.timeGauge = gauge.node();
     root.hide();
@@ -108,19 +109,19 @@ Ctr& addSpecialTimes(Node& canvas, Node& behind, GameMain& main) {
         {Ctr::Type::LUCKY,
          "img/home/lucky",
          ui::Tone::USUAL,
-         Color::hex(0x1d6fa8),
+         Color::hex(0x1d6fa8, 0.8f),
          {"ラッキー時間！ タップ！", "Lucky time! Tap here!"},
          {"クローバーをタップ！ 雷雲はダメ！", "Tap the clovers, not the storms!"}},
         {Ctr::Type::GOD,
          "img/home/god",
          ui::Tone::MAIN,
-         Color::hex(0xc8502a),
+         Color::hex(0xc8502a, 0.8f),
          {"ゴッド時間！ タップ！", "God time! Tap here!"},
          {"お日さまをタップ！ 雷雲はダメ！", "Tap the suns, not the storms!"}},
         {Ctr::Type::GODDESS,
          "img/home/goddess",
          ui::Tone::MAGIC,
-         Color::hex(0xf0a0dc),
+         Color::hex(0xf0a0dc, 0.5f),
          {"女神の祝福！ タップ！", "Goddess time! Tap here!"},
          {"ボーナスクエストが続々とどく！", "Bonus quests are pouring in!"}},
     };
