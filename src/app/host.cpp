@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include "foundation/my_work.h"
 #include "server/ranking_server.h"
 
 namespace quib {
@@ -25,7 +26,14 @@ Host::Host(const Options& options, Clock& clock)
 Host::~Host() = default;
 
 Services Host::services(Random& random, Audio& audio, Device& device) {
-    return {clock_, random, audio, http_, prefs_, font_, device, {assets_, folder_.data(), folder_.cache()}};
+    const Folders folders{assets_, folder_.data(), folder_.cache()};
+    LocalRanking* local = this;
+    return {clock_, random, audio, http_, prefs_, font_, device, adverts_, native_, folders, server_ ? local : nullptr};
+}
+
+bool Host::restoreAccount(const std::string& id, const std::string& name, const std::string& password) {
+    const auto number = MyWork::parseInt(id);
+    return number && server_->restoreAccount(*number, name, password);
 }
 
 }  // namespace quib

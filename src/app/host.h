@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "engine/platform/curl_client.h"
 #include "engine/platform/desktop.h"
+#include "engine/platform/desktop_stand_ins.h"
 #include "engine/platform/font.h"
 #include "engine/platform/sqlite_preferences.h"
 
@@ -16,11 +17,11 @@ class RankingServer;
 
 /// What a run of the game needs of the machine, with or without a window: its assets, its data folder, the network
 /// and, when no other is named, a ranking server.
-class Host {
+class Host : private LocalRanking {
 public:
     /// The embedded server reads the clock from its own threads.
     Host(const Options& options, Clock& clock);
-    ~Host();
+    ~Host() override;
 
     Services services(Random& random, Audio& audio, Device& device);
     /// With the ranking server's address and password filled in.
@@ -29,6 +30,8 @@ public:
     CurlClient& http() { return http_; }
 
 private:
+    bool restoreAccount(const std::string& id, const std::string& name, const std::string& password) override;
+
     Clock& clock_;
     Settings settings_;
     // The assets come first, so that a broken install touches none of the player's files.
@@ -38,6 +41,8 @@ private:
     SqlitePreferences prefs_;
     std::unique_ptr<server::RankingServer> server_;
     CurlClient http_;
+    PackagedAdverts adverts_;
+    AbsentNativeBridge native_;
 };
 
 }  // namespace quib

@@ -47,6 +47,9 @@ void addSettings(CLI::App& app, Settings& s) {
     setting("--pass-codes-en", s.passCodesEn, "The pass codes in English")->expected(PASS_CODES);
     setting("--banner-unit-android", s.bannerUnitAndroid, "Advert unit id for Android");
     setting("--banner-unit-iphone", s.bannerUnitIphone, "Advert unit id for the iPhone");
+    setting("--android-player-class", s.androidPlayerClass, "Native class that holds the current activity");
+    setting("--purchase-plugin-class", s.purchasePluginClass, "Native class of the purchase plug-in");
+    setting("--advert-plugin-class", s.advertPluginClass, "Native class of the advertising plug-in");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "minigames/hit_effects.h"
 #include "minigames/pub/pub_layout.h"
 #include "minigames/tower/tower_layout.h"
+#include "online/older/ad_banner.h"
+#include "online/ranking_layout.h"
 
 namespace quib {
 
@@ -48,6 +50,9 @@ void addTemplates(Resources& resources) {
         {"Prefabs/MiniCard", buildMiniCard},
 
         // Online
+        {"Prefabs/Ranking", buildRanking},
+        {"Prefabs/nowloading", buildNowLoading},
+        {"Nend", buildNend},
 
         // Menus
         {"Prefabs/BraveBox", buildBraveBox},

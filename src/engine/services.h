@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/date_time.h"
+#include "engine/phone_services.h"
 #include "engine/random.h"
 
 // Everything that the game needs from outside. platform/ has the real ones; tests pass their own.
@@ -65,6 +66,14 @@ public:
     virtual void poll() = 0;
 };
 
+/// The ranking server that runs inside the game, as the game alone may ask it.
+class LocalRanking {
+public:
+    virtual ~LocalRanking() = default;
+    /// Puts back an account that the server has lost, as when its file was deleted. False when nothing was put back.
+    virtual bool restoreAccount(const std::string& id, const std::string& name, const std::string& password) = 0;
+};
+
 /// Named texts that last between runs. A write that the store refuses throws and leaves the old text.
 class PreferenceStore {
 public:
@@ -119,7 +128,11 @@ struct Services {
     PreferenceStore& prefs;
     FontMetrics& font;
     Device& device;
+    AdvertSdk& adverts;
+    NativeBridge& native;
     Folders folders;
+    /// Null when the ranking server is somebody else's.
+    LocalRanking* localRanking = nullptr;
 };
 
 }  // namespace quib

@@ -40,6 +40,10 @@ struct Settings {
 
     std::string bannerUnitAndroid = "quib-banner-android";
     std::string bannerUnitIphone = "quib-banner-iphone";
+    /// The native classes that the Android bridge looks up.
+    std::string androidPlayerClass = "quib.Player";
+    std::string purchasePluginClass = "quib.Purchases";
+    std::string advertPluginClass = "quib.Adverts";
 };
 
 /// The settings of the running game.

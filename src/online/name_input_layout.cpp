@@ -26,7 +26,7 @@ void addStars(Node& root) {
 }
 
 void addCast(Node& root) {
-    ui::bob(ui::picture(root, "img/story/lord", {{-212, 168}, {117, 135}}).node(), 6, 2.4f);
+    ui::bob(ui::picture(root, "img/story/lord", {{-212, 172}, {117, 135}}).node(), 4, 2.4f);
 
     const struct {
         const char* path;

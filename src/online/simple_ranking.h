@@ -60,6 +60,9 @@ private:
     void first_wait_input_init();
     void first_wait_input_loop();
     void first_wait_receive_loop();
+    /// Looks in the record, and then in the account file.
+    bool findAccount();
+    void remindLocalServer();
     void keepAccount(const SecurityUser& account);
 
     SimpleRankingData* rankData = nullptr;

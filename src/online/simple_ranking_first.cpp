@@ -1,4 +1,5 @@
 #include "engine/utf8.h"
+#include "engine/world.h"
 #include "online/account_file.h"
 #include "online/name_input_window.h"
 #include "online/simple_ranking.h"
@@ -30,13 +31,27 @@ void SimpleRanking::SecurityUser::listFields(JsonFields& fields) {
 
 void SimpleRanking::firstStart() {
     first_changeScene(FirstScene::END);
-    if (!rankData->userName.empty() && !rankData->userID.empty()) return;
-
-    const auto spare = readAccountFile<SecurityUser>(securityUserPath);
-    if (spare && !spare->username.empty() && !spare->userid.empty()) return keepAccount(*spare);
-
+    if (findAccount()) return remindLocalServer();
     ob_first_nameInput = canvas->child("NameInput");
     first_changeScene(FirstScene::WAIT_INPUT);
+}
+
+bool SimpleRanking::findAccount() {
+    if (!rankData->userName.empty() && !rankData->userID.empty()) return true;
+    const auto spare = readAccountFile<SecurityUser>(securityUserPath);
+    if (!spare || spare->username.empty() || spare->userid.empty()) return false;
+    keepAccount(*spare);
+    return true;
+}
+
+/// A player who has an account is never asked for a name again, so a server that had forgotten it would refuse them
+/// for good.
+void SimpleRanking::remindLocalServer() {
+    LocalRanking* server = world().localRanking;
+    if (!server || !server->restoreAccount(rankData->userID, rankData->userName, rankData->userPass)) return;
+    // The scores went with the account, and have to be sent again.
+    for (auto& ranking : rankData->rankData) ranking.lastScore = 0;
+    gd->save();
 }
 
 void SimpleRanking::firstLoop() {

@@ -81,6 +81,11 @@ std::optional<AccountId> AccountStore::create(const Name& name, std::string_view
     return create_.insertedId();
 }
 
+bool AccountStore::restore(AccountId id, const Name& name, std::string_view password_hash) {
+    Statement insert(database_, "INSERT OR IGNORE INTO accounts(id, name, password_hash) VALUES (?, ?, ?)");
+    return insert.change(id, name.text(), Blob{password_hash});
+}
+
 std::optional<Account> AccountStore::find(AccountId id) {
     Rows row = find_.query(id);
     if (!row.next()) return std::nullopt;

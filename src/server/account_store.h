@@ -26,6 +26,8 @@ public:
 
     /// Nothing when the name is taken.
     std::optional<AccountId> create(const Name& name, std::string_view password_hash);
+    /// False when the id or the name is taken.
+    bool restore(AccountId id, const Name& name, std::string_view password_hash);
     std::optional<Account> find(AccountId id);
     void save(const Entrant& entrant);
     /// False when the account has had the reward of that day or of a later one.

@@ -27,6 +27,11 @@ std::optional<Credentials> Ranking::enrol(const Name& name) {
     return Credentials{*id, std::move(password)};
 }
 
+bool Ranking::restore(const Credentials& player, const Name& name) {
+    const std::lock_guard lock(store_mutex_);
+    return store_.restore(player.id, name, hashPassword(player.password));
+}
+
 Placing Ranking::submit(const Credentials& player, const Submission& submission, Day today) {
     const std::lock_guard lock(store_mutex_);
     const Account account = logIn(player);

@@ -44,6 +44,8 @@ public:
 
     /// Nothing when the name is taken.
     std::optional<Credentials> enrol(const Name& name);
+    /// Makes an account with credentials that were given out before. False when the id or the name is taken.
+    bool restore(const Credentials& player, const Name& name);
     /// An account keeps its best score. The same score again keeps its place and brings the rest of its line up to
     /// date.
     Placing submit(const Credentials& player, const Submission& submission, Day today);

@@ -49,4 +49,9 @@ std::string RankingServer::url() const {
     return parts_->url;
 }
 
+bool RankingServer::restoreAccount(std::int64_t id, const std::string& name, const std::string& password) {
+    const auto parsed = Name::parse(name);
+    return id > 0 && parsed && parts_->ranking.restore({id, password}, *parsed);
+}
+
 }  // namespace quib::server

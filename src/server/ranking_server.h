@@ -34,6 +34,9 @@ public:
 
     /// "http://HOST:PORT".
     std::string url() const;
+    /// For the game that runs this server inside itself; no request can do it. Puts back an account that the database
+    /// has lost. False when its id or its name is in use or is not a possible one.
+    bool restoreAccount(std::int64_t id, const std::string& name, const std::string& password);
 
 private:
     struct Parts;

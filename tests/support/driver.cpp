@@ -14,6 +14,20 @@ namespace {
 constexpr double PATIENCE_SECONDS = 2;
 constexpr int DRAG_FRAMES = 10;
 
+Services withPeers(const Services& own, const DriverSetup& setup) {
+    return {.clock = own.clock,
+            .random = own.random,
+            .audio = own.audio,
+            .http = setup.http ? *setup.http : own.http,
+            .prefs = own.prefs,
+            .font = own.font,
+            .device = own.device,
+            .adverts = setup.adverts ? *setup.adverts : own.adverts,
+            .native = setup.native ? *setup.native : own.native,
+            .folders = own.folders,
+            .localRanking = own.localRanking};
+}
+
 }  // namespace
 
 Driver::Driver(DriverSetup setup)
@@ -39,7 +53,7 @@ World& Driver::world() {
 Driver& Driver::start() {
     redirectLog([this](const std::string& line) { log.push_back(line); });
     host_ = std::make_unique<Host>(setup_.options, clock);
-    world_ = std::make_unique<World>(host_->services(random, audio, device));
+    world_ = std::make_unique<World>(withPeers(host_->services(random, audio, device), setup_));
     settings = host_->settings();
     addTemplates(world_->resources);
     if (setup_.boot) setup_.boot(*world_);

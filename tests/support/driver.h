@@ -22,6 +22,10 @@ struct DriverSetup {
     std::uint64_t seed = 1;
     DateTime now{{2026, 1, 5, 9}};
     Device device;
+    /// Scripted peers in place of the desktop's own. They must outlive the driver.
+    HttpClient* http = nullptr;
+    AdvertSdk* adverts = nullptr;
+    NativeBridge* native = nullptr;
     /// Builds the scene at every start. Left empty, the stage is bare but the templates are registered.
     std::function<void(World&)> boot;
 };
