@@ -14,6 +14,7 @@
 #include "menus/settings/config_layout.h"
 #include "menus/shop/shop_layout.h"
 #include "menus/story/story_layout.h"
+#include "minigames/cave/cave_layout.h"
 #include "minigames/hit_effects.h"
 #include "minigames/pub/pub_layout.h"
 #include "minigames/tower/tower_layout.h"
@@ -45,6 +46,7 @@ void addTemplates(Resources& resources) {
         {"Prefabs/MiniBattleEffect/MBattle_Te", buildHandSign},
 
         // The cave
+        {"Prefabs/MiniDungeon", buildMiniDungeon},
 
         // The pub
         {"Prefabs/MiniCard", buildMiniCard},
@@ -68,6 +70,7 @@ void addTemplates(Resources& resources) {
     for (const auto& [path, build] : templates) resources.addPrefab(path, build);
     addHitEffectTemplates(resources);
     Battle::addHitEffectTemplates(resources);
+    addCaveLabelTemplates(resources);
     Help::addTemplates(resources);
 }
 
