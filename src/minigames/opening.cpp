@@ -17,11 +17,6 @@ bool isTappedAway(const TextWindowCtr& textw) {
     return textw.isEnd() && world().input.pointerPressed;
 }
 
-Phrase goldText(int gold) {
-    const std::string amount = std::to_string(gold);
-    return {amount + "ｺﾞｰﾙﾄﾞ入手！", "Get " + amount + " gold!"};
-}
-
 void Opening::beginFadeIn() {
     timer_.set(PAUSE);
 }

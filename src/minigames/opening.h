@@ -3,14 +3,12 @@
 #include "foundation/my_sound.h"
 #include "foundation/text_window_ctr.h"
 #include "foundation/wait_timer.h"
+#include "minigames/gold_text.h"
 
 namespace quib {
 
 /// The player has tapped, in this frame, on a message window that has nothing more to say.
 bool isTappedAway(const TextWindowCtr& textw);
-
-/// The line for a reward of gold.
-Phrase goldText(int gold);
 
 /// The three scenes that every mini-game opens with: `FADEIN`, `HELP` and `OP`. For each, the screen calls `begin...`
 /// on entering it, and then the other function once a frame until that says that the scene is over.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/error.h"
+#include "minigames/gold_text.h"
 #include "state/safe_math.h"
 
 namespace quib {
@@ -92,7 +93,7 @@ void CaveBattle::paySpoils(Lines& lines) {
     }
     if (enemyColumn(Column::BONUS) > 0 && enemyColumn(Column::GOLD_PER) > 0) {
         const int gold = std::max(1, percentOf(enemyColumn(Column::GOLD_PER), run.gold()));
-        lines.push_back(cave_text::gotGold(gold));
+        lines.push_back(goldText(gold));
         run.gd.addGold(gold);
     }
     const auto healing = run.party.getPartySkill(CaveSkillType::HEAL_AFTER_WIN);

@@ -90,10 +90,6 @@ using CaveEvents = std::vector<CaveEvent>;
 /// Lines that more than one of the rules says.
 namespace cave_text {
 
-inline Phrase gotGold(int gold) {
-    return {std::to_string(gold) + "ｺﾞｰﾙﾄﾞ入手！", "Get " + std::to_string(gold) + " gold!"};
-}
-
 inline Phrase gotRiceBalls(int count) {
     return {"オニギリを" + std::to_string(count) + "コ入手！", "Get " + std::to_string(count) + " rice ball!"};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "minigames/cave/cave_objects.h"
+#include "minigames/gold_text.h"
 #include "state/safe_math.h"
 
 namespace quib {
@@ -102,7 +103,7 @@ std::vector<Phrase> CaveField::captureFloor() {
     SaveData& sd = run_.sd;
     const int f = run_.floor()->floor;
     const std::string name = "B" + std::to_string(f) + "F";
-    std::vector<Phrase> lines{{name + "を攻略した！", "Captured " + name + "!"}, cave_text::gotGold(run_.gold())};
+    std::vector<Phrase> lines{{name + "を攻略した！", "Captured " + name + "!"}, goldText(run_.gold())};
     run_.gd.addGold(run_.gold());
 
     if (f == MINIGAME_FLOORS / 2) {

@@ -54,13 +54,13 @@ void header(Node& parent, MiniDungeon& cave) {
     }
     cave.itemBar = bar;
 
-    ui::button(parent, {"出る", "Leave"}, {.at = {192, HEADER_Y - 9}, .size = {98, 62}, .font = 22})
+    cave.ob_button_end = ui::button(parent, {"出る", "Leave"}, {.at = {192, HEADER_Y - 9}, .size = {98, 62}, .font = 22})
         .onClick("button_end", cave, &MiniDungeon::button_end);
 }
 
 void riceBallButton(Node& parent, MiniDungeon& cave) {
     Button& button = ui::button(parent, {}, {.at = {-174, CONTROLS_Y}, .size = {132, DECK.size.y}, .tone = Tone::GOLD});
-    button.onClick("button_onigiri", cave, &MiniDungeon::button_onigiri);
+    cave.ob_buttonSet_onigiri = button.onClick("button_onigiri", cave, &MiniDungeon::button_onigiri);
     ui::picture(button.node(), RICE_BALL, {{0, 22}, {72, 72}});
     cave.text_onigirinum =
         ui::text(button.node(), {.at = {0, -30}, .size = {110, 36}, .font = 30, .outlined = true, .wrap = false});
@@ -151,7 +151,7 @@ void controls(Node& parent, MiniDungeon& cave) {
 void entrance(Node& root, MiniDungeon& cave) {
     cave.ob_cave = minigame::arrivalPicture(root, "img/MiniDungeon/entrance");
     cave.ob_cave->show();
-    cave.img_caveBrave = ui::picture(*cave.ob_cave, "", {{0, -222}, {96, 96}});
+    cave.img_caveBrave = ui::picture(*cave.ob_cave, "", {{0, -232}, {130, 150}});
     cave.img_caveBrave->node().pivot.y = 0;
     ui::breathe(cave.img_caveBrave->node());
 }

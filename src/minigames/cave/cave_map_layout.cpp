@@ -27,10 +27,10 @@ void buildEnemyTile(Node& root) {
 
     tile.gauge = ui::gauge(root, {{4, -22}, {34, 7}}, ui::RED);
     tile.img_element = ui::picture(root, "", {{-19, -20}, {14, 14}});
-    tile.ob_boss = ui::picture(root, "img/MiniDungeon/boss_mark", {{-22, 30}, {22, 22}}).node();
+    tile.ob_boss = ui::picture(root, "img/MiniDungeon/boss_mark", {{24, -17}, {18, 18}}).node();
     ui::bob(*tile.ob_boss, 2);
     for (int i = 0; i < CAVE_POWER_UP_MAX; ++i) {
-        const Vec2 at{22, 18 - 12 * static_cast<float>(i)};
+        const Vec2 at{24, 26 - 12 * static_cast<float>(i)};
         Node& marker = ui::picture(root, "img/MiniDungeon/power_up", {at, {13, 13}}).node();
         marker.hide();
         tile.obs_up.emplace_back(marker);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "minigames/gold_text.h"
 #include "state/safe_math.h"
 
 namespace quib {
@@ -101,7 +102,7 @@ void CaveObjects::treasureBox() {
     switch (retryPick<Content>({30, 40, 40}, run_.random)) {
         case Content::GOLD: {
             const int gold = std::max(1, run_.gold() / 5);
-            say(cave_text::gotGold(gold));
+            say(goldText(gold));
             return run_.gd.addGold(gold);
         }
         case Content::RICE_BALLS: {
@@ -135,7 +136,7 @@ void CaveObjects::skullReward() {
     switch (retryPick<Content>({30, 40, floor_.hasLivingEnemy() ? 40 : 0}, run_.random)) {
         case Content::GOLD: {
             const int gold = std::max(1, run_.gold() * 3 / 2);
-            return spendBox({.text = cave_text::gotGold(gold), .enabled_addGold = gold});
+            return spendBox({.text = goldText(gold), .enabled_addGold = gold});
         }
         case Content::RICE_BALLS: {
             const int count = 10 + run_.random.below(6);

@@ -8,13 +8,13 @@ namespace {
 
 using minigame::MIN_FONT;
 
-constexpr Vec2 SKILL_WINDOW{156, 112};
+constexpr Vec2 SKILL_WINDOW{134, 118};
 
 /// Neighbours' windows would overlap, so every other one stands on a longer stalk. `row_reach` is how far from the
 /// row's middle it may go.
 void skillWindow(MiniDungeonPartyIconCtr& icon, int windowID, float row_reach) {
     const Node& place = icon.node();
-    const float stalk = windowID % 2 == 0 ? SKILL_WINDOW.y + 18 : 12;
+    const float stalk = windowID % 2 == 1 ? SKILL_WINDOW.y + 18 : 12;
     Node& window = icon.node().addChild("skills", {0, place.size.y / 2});
     window.hide();
     ui::fill(window, {{0, stalk / 2 + 2}, {4, stalk + 4}}, ui::PAPER);
@@ -22,9 +22,9 @@ void skillWindow(MiniDungeonPartyIconCtr& icon, int windowID, float row_reach) {
     const float x = std::min(0.0f, row_reach - SKILL_WINDOW.x / 2 - place.position.x);
     Node& paper = ui::panel(window, {{x, stalk + SKILL_WINDOW.y / 2}, SKILL_WINDOW}, ui::Skin::PAPER);
     icon.text_name = ui::text(
-        paper, {.at = {0, 38}, .size = {140, 20}, .font = 16, .color = ui::RED, .wrap = false, .minFont = MIN_FONT});
-    icon.text_window = ui::text(paper, {.at = {0, -11},
-                                        .size = {140, 76},
+        paper, {.at = {0, 40}, .size = {122, 20}, .font = 16, .color = ui::PURPLE, .wrap = false, .minFont = MIN_FONT});
+    icon.text_window = ui::text(paper, {.at = {0, -10},
+                                        .size = {122, 76},
                                         .font = 16,
                                         .color = ui::INK,
                                         .valign = VAlign::TOP,

@@ -30,6 +30,7 @@ void MiniDungeon::update(float dt) {
 }
 
 void MiniDungeon::sceneInit(Scene scene) {
+    ob_buttonSet_onigiri->interactable = ob_button_end->interactable = scene == Scene::MAIN;
     switch (scene) {
         case Scene::FADEIN: return opening_.beginFadeIn();
         case Scene::HELP: return opening_.beginHelp(gd.sd.minid_firstHelp, HELP_PAGE, node());

@@ -55,6 +55,9 @@ public:
     Ref<Text> text_floor;
     Ref<Text> text_captured;
     Ref<Text> text_onigirinum;
+    /// These two only work in `MAIN`.
+    Ref<Button> ob_buttonSet_onigiri;
+    Ref<Button> ob_button_end;
     /// By the direction in which the enemy stands.
     std::array<Ref<Node>, 4> rect_pos_particle_enemy;
     Ref<Node> rect_pos_particle_brave;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "minigames/cave/cave_layout.h"
 #include "minigames/cave/dungeon_damage.h"
 #include "minigames/cave/mini_dungeon.h"
@@ -32,11 +34,12 @@ Vec2 pointInSphere(Random& random) {
     }
 }
 
-/// `place_x` is where `place` is across the screen.
-void showLabel(const CaveEvent& event, Node& place, float place_x) {
+/// The parent of `place` is centred on the screen.
+void showLabel(const CaveEvent& event, Node& place) {
     Node& label = world().instantiate(caveLabelPath(event.effect2), place);
+    label.setOrder(1);
     if (event.effect2 != Label::HISSATU) label.position = pointInSphere(world().decorRandom) * LABEL_SCATTER;
-    label.position.x = std::clamp(label.position.x, -LABEL_REACH - place_x, LABEL_REACH - place_x);
+    label.position.x = std::clamp(label.position.x, -LABEL_REACH - place.position.x, LABEL_REACH - place.position.x);
     if (auto* number = label.tryGet<DungeonDamage>()) number->init(event.ef2_point);
 }
 
@@ -129,7 +132,7 @@ void MiniDungeon::playEffects(const EventData& event) {
         Node& place = on_enemy ? enemyAnchor() : partyCtr.at(event.targetIndex)->node();
         // Over its neighbours, which the label may reach into.
         place.bringToFront();
-        showLabel(event, place, place.position.x);
+        showLabel(event, place);
     }
 
     if (event.efAttack >= CaveRoster::HERO) partyCtr.at(event.efAttack)->efAttack();
