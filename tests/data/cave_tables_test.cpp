@@ -24,8 +24,10 @@ void expectShortNames(const TableCheck& check, int id, MyDataLib::Column japanes
 TEST_F(Data, TheCavesThemesUseEveryGimmickStartingWithNone) {
     const CaveTables tables;
     const TableCheck check(tables.lib_d);
-    for (const auto& [column, highest] : std::map<Floor, int>{
-             {Floor::GIMMICK_STEPS, 4}, {Floor::GIMMICK_POISON, 1}, {Floor::GIMMICK_DARK, 2}, {Floor::GIMMICK_DEVIL, 2}}) {
+    for (const auto& [column, highest] : std::map<Floor, int>{{Floor::GIMMICK_STEPS, 4},
+                                                              {Floor::GIMMICK_POISON, 1},
+                                                              {Floor::GIMMICK_DARK, 2},
+                                                              {Floor::GIMMICK_DEVIL, 2}}) {
         std::set<int> used;
         for (int id = 10; id <= 100; id += 10) {
             check.expectWithin(id, column, 0, id == 10 ? 0 : highest);
@@ -60,7 +62,8 @@ TEST_F(Data, EveryCaveMonsterCanFightAndCarriesItsRole) {
         expectShortNames(check, id, Monster::NAME, Monster::NAMEEN);
         check.expectWithin(id, Monster::ELEMENT, 0, 5);
         for (const Monster column : {Monster::HPNUM, Monster::POWERNUM}) check.expectWithin(id, column, 1, 200);
-        for (const Monster column : {Monster::HPNUM_PARTY, Monster::POWERNUM_PARTY}) check.expectWithin(id, column, -20, 50);
+        for (const Monster column : {Monster::HPNUM_PARTY, Monster::POWERNUM_PARTY})
+            check.expectWithin(id, column, -20, 50);
         for (const Monster column : {Monster::ONIGIRI_DROPPER, Monster::BEPARTY_PER, Monster::BEPARTY_ONIGIRIUP_PER}) {
             check.expectWithin(id, column, 0, 100);
         }

@@ -37,8 +37,9 @@ CaveBattle::Lines CaveBattle::win() {
     // Together with the spoils, so that a game closed over the last lines never pays for one monster twice.
     floor.clearCell(battle_enemyPos);
     if (battle_enemyD.minid_boss) {
-        lines.push_back(floor->floor == MINIGAME_FLOORS ? Phrase{"ラスボスを撃破した！！！！", "You defeated last boss!!!!"}
-                                                        : Phrase{"ボスを撃破した！！", "You defeated boss!!"});
+        lines.push_back(floor->floor == MINIGAME_FLOORS
+                            ? Phrase{"ラスボスを撃破した！！！！", "You defeated last boss!!!!"}
+                            : Phrase{"ボスを撃破した！！", "You defeated boss!!"});
         lines.emplace_back("階段があらわれた！", "Appeared steps!");
         floor.makeSteps(battle_enemyPos);
     }

@@ -28,7 +28,21 @@ enum class CaveScene {
 enum class CaveBattleScene { NONE, IN, COMMAND, BATTLE_MAKE, BATTLE_TASK, WIN, LOSE, NAKAMA = 8, END };
 
 /// The cave's sound effects, by their slots.
-enum class CaveSe { NONE = -1, STEPS, ESCAPE, SWORD, GUARD, HISSATU, CRITICAL, MISS, DAMAGE, KILL, BOX, RECOVER, THROW };
+enum class CaveSe {
+    NONE = -1,
+    STEPS,
+    ESCAPE,
+    SWORD,
+    GUARD,
+    HISSATU,
+    CRITICAL,
+    MISS,
+    DAMAGE,
+    KILL,
+    BOX,
+    RECOVER,
+    THROW
+};
 
 /// `MiniDungeon::EventData`: one step of what the rules have worked out. The `enabled_` fields change the game when the
 /// step is played; all the others only show what has happened already.

@@ -58,7 +58,8 @@ CaveEvents CaveField::redStatueAppeareEnemy() {
     int& count = run_.floor()->monsterAppear_count;
     count = count > 1 ? count - 1 : RED_STATUE_STEPS + run_.random.below(RED_STATUE_STEPS);
     if (count != 1 || run_.appearedEnemy(1) == 0) return {};
-    return {FRESH_WINDOW, {.text = Phrase{"赤い力で魔物が発生した！", "Appeared a enemy by red force!"}}, CLOSED_WINDOW};
+    return {
+        FRESH_WINDOW, {.text = Phrase{"赤い力で魔物が発生した！", "Appeared a enemy by red force!"}}, CLOSED_WINDOW};
 }
 
 CaveEvents CaveField::eatOnigiri() {

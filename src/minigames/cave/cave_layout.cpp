@@ -54,8 +54,9 @@ void header(Node& parent, MiniDungeon& cave) {
     }
     cave.itemBar = bar;
 
-    cave.ob_button_end = ui::button(parent, {"出る", "Leave"}, {.at = {192, HEADER_Y - 9}, .size = {98, 62}, .font = 22})
-        .onClick("button_end", cave, &MiniDungeon::button_end);
+    cave.ob_button_end =
+        ui::button(parent, {"出る", "Leave"}, {.at = {192, HEADER_Y - 9}, .size = {98, 62}, .font = 22})
+            .onClick("button_end", cave, &MiniDungeon::button_end);
 }
 
 void riceBallButton(Node& parent, MiniDungeon& cave) {
@@ -133,7 +134,8 @@ void controls(Node& parent, MiniDungeon& cave) {
         // The step that asks brings the wording.
         reply.node().child("caption").get<UITextJpOrEn>().removeComponent();
         cave.texts_question[static_cast<int>(answer)] = ui::caption(reply);
-        answerButton(*cave.ob_button_partyRemove, answer, answer == Answer::YES ? Phrase{"はい", "Yes"} : Phrase{"いいえ", "No"})
+        answerButton(*cave.ob_button_partyRemove, answer,
+                     answer == Answer::YES ? Phrase{"はい", "Yes"} : Phrase{"いいえ", "No"})
             .onClick("button_party_remove", cave, &MiniDungeon::button_party_remove, answer);
     }
 

@@ -89,7 +89,8 @@ void mapView(Node& parent, const ui::Box& box, MiniDungeon& cave) {
 
     for (std::size_t side = 0; side < cave.rect_pos_particle_enemy.size(); ++side) {
         const auto direction = static_cast<MyWork::Direction>(side);
-        const Vec2 step{static_cast<float>(MyWork::Dir::xUI(direction)), static_cast<float>(MyWork::Dir::yUI(direction))};
+        const Vec2 step{static_cast<float>(MyWork::Dir::xUI(direction)),
+                        static_cast<float>(MyWork::Dir::yUI(direction))};
         cave.rect_pos_particle_enemy[side] = viewport.addChild("enemy", step * TILE * BATTLE_ZOOM);
     }
 }

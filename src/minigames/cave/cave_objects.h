@@ -7,7 +7,8 @@ namespace quib {
 /// What happens when the hero steps on an object.
 class CaveObjects {
 public:
-    /// For the object under the hero. What is picked up is taken at once; what waits on a question is left to the steps.
+    /// For the object under the hero. What is picked up is taken at once; what waits on a question is left to the
+    /// steps.
     static CaveEvents makeEvent(CaveRun& run, CaveObject object);
 
 private:

@@ -23,9 +23,8 @@ void repairParty(CaveRoster::Members& party, const CaveTables& tables) {
         party.resize(1);
     }
     const auto unknown = [&](const auto& member) { return !tables.lib_m.has(member->ID); };
-    const auto kept_end =
-        std::min<std::ptrdiff_t>(std::remove_if(party.begin() + 1, party.end(), unknown) - party.begin(),
-                                 SaveData::Length::PARTY);
+    const auto kept_end = std::min<std::ptrdiff_t>(
+        std::remove_if(party.begin() + 1, party.end(), unknown) - party.begin(), SaveData::Length::PARTY);
     if (kept_end == std::ssize(party)) return;
     logLine("the saved cave party has {} members that do not fit; they are left behind", std::ssize(party) - kept_end);
     party.resize(kept_end);

@@ -9,8 +9,10 @@ using Direction = MyWork::Direction;
 constexpr float FALL_PAUSE = 1;
 constexpr float PICK_UP_SPARKLE_REACH = 60;
 
-constexpr std::pair<Key, Direction> ARROW_KEYS[]{
-    {Key::DOWN, Direction::DOWN}, {Key::LEFT, Direction::LEFT}, {Key::UP, Direction::UP}, {Key::RIGHT, Direction::RIGHT}};
+constexpr std::pair<Key, Direction> ARROW_KEYS[]{{Key::DOWN, Direction::DOWN},
+                                                 {Key::LEFT, Direction::LEFT},
+                                                 {Key::UP, Direction::UP},
+                                                 {Key::RIGHT, Direction::RIGHT}};
 
 std::string floorMusic(int f) {
     const int tune = f <= 30 ? 1 : f <= 50 ? 2 : f <= 70 ? 3 : 4;
@@ -50,7 +52,8 @@ void MiniDungeon::main_buttonMove(Direction muki) {
 }
 
 void MiniDungeon::faceBrave(Direction direction) {
-    if (const int side = MyWork::Dir::x(direction)) img_brave->node().scale.x = static_cast<float>(side);
+    // The pictures hold their weapons to the left.
+    if (const int side = MyWork::Dir::x(direction)) img_brave->node().scale.x = static_cast<float>(-side);
 }
 
 void MiniDungeon::walk(Direction direction) {
@@ -69,7 +72,8 @@ void MiniDungeon::walk(Direction direction) {
     upFloorState();
     if (step.object == CaveObject::NONE || isStairs(step.object)) return;
     if (step.object == CaveObject::TREASURE_BOX) upShowPartyAll();
-    if (step.object != CaveObject::SKULL_BOX) ui::sparkle(mapctr->node(), {}, Color::hex(0xffe95c), PICK_UP_SPARKLE_REACH);
+    if (step.object != CaveObject::SKULL_BOX)
+        ui::sparkle(mapctr->node(), {}, Color::hex(0xffe95c), PICK_UP_SPARKLE_REACH);
     save();
 }
 

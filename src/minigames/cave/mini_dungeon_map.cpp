@@ -149,7 +149,9 @@ MiniDungeonMapTipCtr* MiniDungeonMap::makeContent(TilePos cell) {
 }
 
 MiniDungeonMapTipCtr& MiniDungeonMap::makeTile(TipType type, TilePos cell) {
-    Node& layer = type == TipType::MAP ? *rect_layer_map : type == TipType::POISON ? *rect_layer_mapUp : *rect_layer_objects;
+    Node& layer = type == TipType::MAP      ? *rect_layer_map
+                  : type == TipType::POISON ? *rect_layer_mapUp
+                                            : *rect_layer_objects;
     Node& node = layer.instantiate(type == TipType::ENEMY ? ob_base_enemytip : ob_base_maptip);
     node.position = {tileSizeW * static_cast<float>(cell.x - origin_.x),
                      tileSizeH * static_cast<float>(origin_.y - cell.y)};
@@ -168,7 +170,8 @@ std::vector<Sprite> MiniDungeonMap::framesOf(TipType type, TilePos cell) const {
     if (type == TipType::POISON) return framesFrom(sprite_ob, 0, SWAMP_FRAMES);
     if (type == TipType::OBJECT) {
         const CaveObject object = floor().main_event(cell);
-        return framesFrom(sprite_ob, static_cast<int>(object) - 1, object == CaveObject::SKULL_BOX ? SKULL_BOX_FRAMES : 1);
+        return framesFrom(sprite_ob, static_cast<int>(object) - 1,
+                          object == CaveObject::SKULL_BOX ? SKULL_BOX_FRAMES : 1);
     }
     const int id = floor().enemyAt(cell);
     const std::string path = "img/enemy/dan_e" + std::to_string(id);

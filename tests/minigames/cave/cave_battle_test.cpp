@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "minigames/cave/cave_fixture.h"
 #include "minigames/cave/cave_turn.h"
 
@@ -39,9 +41,10 @@ protected:
             const bool skilled = id < std::ssize(PARAMS);
             if (skilled) skills += fmt::format("{0}\t-\tS{0}\t-\t{0}\t{1}\n", id, PARAMS[id]);
             const int element = id == FIRE || id == 13 ? 1 : id == WATER || id == 12 ? 2 : 0;
-            monsters += fmt::format("{0}\t-\tM{0}\t-\t{1}\t1\t1\t0\t0\t{2:d}\t0\t10\t2\t50\t20\t45\t{3}\t0\t0\t0\t{4:d}\t{5:d}\t0\t{6}\n",
-                                    id, element, id == PIG, skilled ? id : 0, id == KEY_BIRD, id == DARK_GHOST,
-                                    id >= DEVIL && id <= BLUE ? id - DEVIL + 1 : 0);
+            monsters += fmt::format(
+                "{0}\t-\tM{0}\t-\t{1}\t1\t1\t0\t0\t{2:d}\t0\t10\t2\t50\t20\t45\t{3}\t0\t0\t0\t{4:d}\t{5:d}\t0\t{6}\n",
+                id, element, id == PIG, skilled ? id : 0, id == KEY_BIRD, id == DARK_GHOST,
+                id >= DEVIL && id <= BLUE ? id - DEVIL + 1 : 0);
         }
         game.world().resources.addText("data/dungeon_skill", skills);
         game.world().resources.addText("data/dungeon_monster", monsters);

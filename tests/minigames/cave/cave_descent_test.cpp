@@ -95,7 +95,6 @@ TEST_F(CaveDescent, EveryFloorCanBeFinishedAndASensiblePlayerUsuallyWins) {
         for (int block = 0; block < CAVE_THEMES; ++block) {
             SCOPED_TRACE(testing::Message() << "block " << block + 1 << (shuffled ? " of a shuffled run" : ""));
             const Tally& tally = tallies[block];
-            printf("%d b%d battles/floor %.1f turns %.1f defeats/floor %.2f lost %.1f%%\n", shuffled, block+1, tally.battles/(RUNS*10.), 1.*tally.turns/tally.battles, tally.defeats/(RUNS*10.), 100.*tally.defeats/tally.battles); //DBG
             // A later run may start in the depths, with the hero alone.
             EXPECT_LT(tally.defeats * (shuffled ? 3 : 10), tally.battles);
             EXPECT_LT(tally.turns, tally.battles * 5) << "battles drag on";

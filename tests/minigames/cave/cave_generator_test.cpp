@@ -149,7 +149,10 @@ TEST_F(CaveGeneration, AFloorThatDoesNotFitIsLoggedAndMadeAnew) {
         {"short layer", [&] { sd.minid_data->map_poison.back().clear(); }},
         {"wrong size", [&] { sd.minid_data->mapW = INT_MAX; }},
         {"no hero", [&] { sd.minid_data->bravePos.reset(); }},
-        {"hero outside", [&] { sd.minid_data->bravePos = TilePos{-1, 0}; }},
+        {"hero outside",
+         [&] {
+             sd.minid_data->bravePos = TilePos{-1, 0};
+         }},
         {"unknown theme", [&] { sd.minid_data->floorID = 15; }},
         {"unknown object", [&] { sd.minid_data->map_object[0][0] = 99; }},
         {"unknown monster", [&] { sd.minid_data->map_enemy[1][0] = sd.minid_data->enemys[0]->ID = 999; }},

@@ -99,7 +99,8 @@ CaveCommand chooseCommand(const CaveBattle& battle) {
     const CaveRun& run = battle.run;
     if (wantsRiceBall(run)) return CaveCommand::EAT;
     const CharacterData& enemy = battle.battle_enemyD;
-    const bool wanted = !battle.isStatue() && !enemy.minid_boss && (run.party.isAddParty() || chooseReplaced(run, enemy.ID));
+    const bool wanted =
+        !battle.isStatue() && !enemy.minid_boss && (run.party.isAddParty() || chooseReplaced(run, enemy.ID));
     const bool treats = wanted && enemy.minid_onigiriPer == 0 && run.sd.minid_onigiri > RICE_BALL_RESERVE;
     return treats ? CaveCommand::THROW : CaveCommand::ATTACK;
 }

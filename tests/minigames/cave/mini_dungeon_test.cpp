@@ -69,7 +69,8 @@ TEST(MiniDungeon, AllHundredFloorsThroughTapsWithARestartOnTheWay) {
     const MiniDungeonSaveData left = *game.data().sd.minid_data;
     EXPECT_EQ(left.floor, 41);
 
-    CavePlayer second(game.restart().open(GameScene::MINIDUNGEON));
+    game.restart();
+    CavePlayer second(game.open(GameScene::MINIDUNGEON));
     const SaveData& sd = game.data().sd;
     EXPECT_EQ(sd.minid_data->map_object, left.map_object);
     EXPECT_EQ(sd.minid_data->bravePos, left.bravePos);
