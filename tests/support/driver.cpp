@@ -84,6 +84,7 @@ Driver& Driver::frames(int count) {
         settle();
         clock.advance(FRAME_TIME);
         world_->runFrame(FRAME_TIME);
+        if (afterFrame) afterFrame();
     }
     return *this;
 }

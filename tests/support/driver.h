@@ -45,6 +45,8 @@ public:
     Device device;
     /// What the game has logged; it is not printed.
     std::vector<std::string> log;
+    /// For a watcher that must not miss what a player taps past.
+    std::function<void()> afterFrame;
 
     World& world();
     Node& root() { return world().root(); }
