@@ -50,7 +50,6 @@ void RegularPlayer::play(int last_day) {
         noteMilestones();
         game_.quit();
     }
-    blemishes.insert(game_.log.begin(), game_.log.end());
 }
 
 void RegularPlayer::sit() {

@@ -27,7 +27,7 @@ public:
     void play(int last_day);
 
     std::map<std::string, Milestone> milestones;
-    /// Every text that was seen to overflow, every missing resource and every line of the log.
+    /// Every text that was seen to overflow, and every missing resource.
     std::set<std::string> blemishes;
 
     static constexpr const char* ALL_CODES = "all six pass codes";

@@ -14,8 +14,8 @@ public:
     /// When to stop. It finishes the battle that it is in first.
     struct Limits {
         /// Of the virtual clock.
-        float seconds = std::numeric_limits<float>::infinity();
         int floors = MINIGAME_FLOORS;
+        double seconds = 1e9;
     };
 
     /// The cave must be open, or about to open.

@@ -33,7 +33,7 @@ PubPlayer::Visit PubPlayer::play(const Limits& limits) {
         visit.lost |= pub->isIn(Scene::LOSE);
         visit.seconds = game_.clock.now().secondsSince(arrival);
         if (visit.seconds > PATIENCE * (visit.wins + 1)) fail("the pub is stuck in match {}", sd.minic_f);
-        act(*pub, visit.wins >= limits.wins || visit.seconds >= limits.seconds);
+        act(*pub, visit.wins >= std::min(limits.wins, limits.floors) || visit.seconds >= limits.seconds);
     }
     game_.untilScene(GameScene::LEVELUP);
     return visit;

@@ -13,6 +13,7 @@ class PubPlayer {
 public:
     /// When to go home. A match that has begun is played to its end.
     struct Limits {
+        int floors = MiniCard::MAXF;
         double seconds = std::numeric_limits<double>::infinity();
         int wins = MiniCard::MAXF;
     };
