@@ -93,7 +93,8 @@ void RegularPlayer::playMiniGames() {
         const double share = secondsLeft() / (GAMES - turn);
         const int which = (sitting_ + turn) % GAMES;
         if (which == 0 && gd.isUnlockFunction(Function::MINIGAME1) && !gd.sd.minib_clear) {
-            visit(GameScene::MINIBATTLE, gd.sd.minib_f, share, [&]() -> auto& { return tower_; });
+            visit(
+                GameScene::MINIBATTLE, gd.sd.minib_f, share, [&]() -> auto& { return tower_; });
         } else if (which == 1 && gd.isUnlockFunction(Function::MINIGAME2) && !gd.sd.minid_clear) {
             visit(GameScene::MINIDUNGEON, gd.sd.minid_f, share, [&] { return CavePlayer(game_); });
         } else if (which == 2 && gd.isUnlockFunction(Function::MINIGAME3) && !gd.sd.minic_clear) {
