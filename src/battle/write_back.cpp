@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "state/pass_code_texts.h"
 #include "state/safe_math.h"
 
 namespace quib::Battle {
@@ -43,8 +44,7 @@ std::vector<Phrase> recordWin(GameData& gd, Mode mode, int quest_id) {
     gd.addQuestSuccessNum(quest_id);
     gd.battleWin = Win::WIN;
     if (const auto code = countKill(gd, mode); code && !std::exchange(gd.sd.ango[*code], true)) {
-        lines.emplace_back("暗号を入手！", "Get password!");
-        lines.emplace_back("「" + SaveData::angoJp[*code] + "」", "[ " + SaveData::angoEn[*code] + " ]");
+        for (const Phrase& line : passCodeTexts(*code)) lines.push_back(line);
     }
     gd.save();
     return lines;

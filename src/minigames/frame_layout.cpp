@@ -25,7 +25,6 @@ void backdrop(Node& root) {
 Node& arrivalPicture(Node& parent, const std::string& path) {
     Image& picture = ui::picture(parent, path, PAGE);
     picture.keepAspect = false;
-    picture.node().hide();
     return picture.node();
 }
 

@@ -18,7 +18,7 @@ inline constexpr float MIN_FONT = 14;
 
 /// Fades the screen in, and covers and blocks the home screen. Call it first.
 void backdrop(Node& root);
-/// A picture of the whole page, hidden, for `Opening::beginArrival`.
+/// The `Entrance`'s picture, which covers the page until the player has gone in.
 Node& arrivalPicture(Node& parent, const std::string& path);
 /// Along the top of the page, and hidden.
 MiniBattleTopBar& topBar(Node& parent);

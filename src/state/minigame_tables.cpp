@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/error.h"
+#include "engine/pick.h"
 #include "state/mode_records.h"
 
 namespace quib {
@@ -44,7 +45,7 @@ int MiniBattleDataLib::getMonsterID(int f, Random& random) const {
     if (!can_end) fail("{} has no monster for floor {}", path(), f);
 
     while (true) {
-        const int id = candidates.at(random.below(static_cast<int>(candidates.size())));
+        const int id = anyOf(candidates, random);
         const int bonus = get(id, Para::BONUS);
         if (bonus == 0 || random.chance(keepChance(bonus))) return id;
     }

@@ -1,9 +1,8 @@
 #include "minigames/pub/mini_card.h"
 
-#include "engine/world.h"
-#include "foundation/fade_out.h"
 #include "foundation/ui/motion.h"
 #include "minigames/pub/pub_texts.h"
+#include "minigames/reward_effects.h"
 
 namespace quib {
 namespace {
@@ -26,29 +25,17 @@ const char* portraitOf(const PubMatch& match) {
 
 }  // namespace
 
-MiniCard::MiniCard(Node& node)
-    : Component(node), gd(GameData::find()), s(node.add<MySound>()), run_(gd, world().random) {}
-
 void MiniCard::start() {
-    s.init(gd.sd.volumeBgm, gd.sd.volumeSe);
-    // In the order of `PubSound`.
-    s.seLoad2({"minibattle/se_steps", "minibattle/sword", "minibattle/hibana", "minibattle/se_mb_hissatu",
-               "minibattle/se_mb_critical", "minibattle/se_mb_miss", "minibattle/se_mb_damage", "minibattle/se_mb_kill",
-               "dan_se_recover", "up"});
+    // In the order of `PubSe`.
+    loadSounds({"minibattle/se_steps", "minibattle/sword", "minibattle/hibana", "minibattle/se_mb_hissatu",
+                "minibattle/se_mb_critical", "minibattle/se_mb_miss", "minibattle/se_mb_damage",
+                "minibattle/se_mb_kill", "dan_se_recover", "up"});
     if (run_.makeGameData()) gd.save();
-    changeScene(Scene::FADEIN);
+    open({&SaveData::minic_firstHelp, HELP_PAGE, ob_pub, {"勇者は酒場に訪れた…", "Brave go to the pub!"}}, Scene::TIP);
 }
 
-void MiniCard::update(float dt) {
-    machine_.step([&](Scene scene) { sceneTask(scene, dt); }, [&](Scene scene) { sceneInit(scene); });
-    wait_.tick(dt);
-}
-
-void MiniCard::sceneInit(Scene scene) {
-    switch (scene) {
-        case Scene::FADEIN: return opening_.beginFadeIn();
-        case Scene::HELP: return opening_.beginHelp(gd.sd.minic_firstHelp, HELP_PAGE, node());
-        case Scene::OP: return opening_.beginArrival(*textw, *ob_pub, {"勇者は酒場に訪れた…", "Brave go to the pub!"});
+void MiniCard::sceneInit(Scene entered) {
+    switch (entered) {
         case Scene::TIP: return tipInit();
         case Scene::GAME_IN: return gameInInit();
         case Scene::GAME_FIRSTHAND5: return firstHandInit();
@@ -60,21 +47,15 @@ void MiniCard::sceneInit(Scene scene) {
             return textw->addText({"勇者は敗北した…", "You lose..."});
         case Scene::WIN:
         case Scene::WIN50:
-        case Scene::CLEAR: return winInit(scene);
+        case Scene::CLEAR: return winInit(entered);
         case Scene::GACHA: return gachaInit();
-        case Scene::END: return endInit();
+        case Scene::END: return enabledHpToHome();
         default: return;
     }
 }
 
-void MiniCard::sceneTask(Scene scene, float dt) {
-    const auto changeWhen = [this](bool over, Scene next) {
-        if (over) changeScene(next);
-    };
-    switch (scene) {
-        case Scene::FADEIN: return changeWhen(opening_.fadeIn(dt), Scene::HELP);
-        case Scene::HELP: return changeWhen(opening_.help(), Scene::OP);
-        case Scene::OP: return changeWhen(opening_.arrival(dt, s), Scene::TIP);
+void MiniCard::sceneTask(Scene current, float dt) {
+    switch (current) {
         case Scene::GAME_IN: return changeSceneOnTap(Scene::GAME_FIRSTHAND5);
         case Scene::GAME_FIRSTHAND5: return firstHandTask();
         case Scene::GAME_TAP: game_tap_buttonYama_loop(); return game_tap_resignLoop();
@@ -90,12 +71,6 @@ void MiniCard::sceneTask(Scene scene, float dt) {
     }
 }
 
-void MiniCard::changeSceneOnTap(Scene scene) {
-    if (!isTappedAway(*textw)) return;
-    gd.seSelect();
-    changeScene(scene);
-}
-
 void MiniCard::init() {
     match_ = run_.makeMatch();
     for (Player side : PUB_SIDES) {
@@ -105,14 +80,6 @@ void MiniCard::init() {
     }
     setBrave();
     setOpponent();
-}
-
-void MiniCard::setBrave() {
-    constexpr int LOOKS = 5;
-    const BraveData& hero = gd.getBraveData();
-    const int type = std::clamp<int>(hero.getID(), 1, std::size(CharacterData::BRAVE_TYPES));
-    const int look = std::clamp(hero.getImgStep(), 1, LOOKS);
-    img_braveface->sprite = MyWork::loadRSprite("Sprites/face" + std::to_string(type) + "_" + std::to_string(look));
 }
 
 void MiniCard::setOpponent() {
@@ -173,22 +140,19 @@ void MiniCard::battleNextInit() {
     changeScene(next);
 }
 
-void MiniCard::winInit(Scene scene) {
-    if (scene != Scene::WIN) textw->tapOn();
-    if (scene == Scene::CLEAR) s.se("sound/bgm/fan_miniclear");
+void MiniCard::winInit(Scene kind) {
+    if (kind != Scene::WIN) {
+        textw->tapOn();
+        showConfetti(node());
+    }
+    if (kind == Scene::CLEAR) s.se("sound/bgm/fan_miniclear");
     const PubRun::Reward reward = run_.win(std::exchange(betTip, 0));
     gd.save();
 
-    for (const Phrase& line : rewardTexts(scene, reward)) textw->addText(line);
+    say(rewardTexts(kind, reward));
     topbar->setTip(gd.sd.minic_tip);
     guide->announce(PubGuide::Phase::WON);
-    ui::sparkle(guide->img_ribbon->node(), {});
-}
-
-void MiniCard::endInit() {
-    s.bgmStop();
-    enabledHpToHome();
-    FadeOut::begin(node());
+    showCoins(node(), {});
 }
 
 void MiniCard::enabledHpToHome() {
@@ -198,6 +162,7 @@ void MiniCard::enabledHpToHome() {
 void MiniCard::cleanBattleEnd() {
     ob_layer_hand->destroyChildren();
     ob_layer_table->destroyChildren();
+    for (Player side : PUB_SIDES) ob_pos_particle[side]->destroyChildren();
     hand_brave = {};
     table_card = {};
     for (const auto& back : ob_hand_enemy) back->hide();

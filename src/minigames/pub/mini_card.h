@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/pointer_target.h"
-#include "foundation/scene_machine.h"
+#include "engine/world.h"
 #include "foundation/step_queue.h"
 #include "minigames/mini_battle_top_bar.h"
-#include "minigames/opening.h"
+#include "minigames/mini_game.h"
+#include "minigames/pictures.h"
 #include "minigames/pub/card_effects.h"
 #include "minigames/pub/mini_card_card_ctr.h"
 #include "minigames/pub/pub_guide.h"
@@ -18,13 +19,11 @@ namespace quib {
 
 /// The pub's screen: a hundred card matches, with a bet before each and the draw machine after it. It shows what
 /// `PubRun`, `PubMatch` and `PubBattle` work out.
-class MiniCard : public Component {
+class MiniCard : public MiniGame<PubScene> {
 public:
-    using Scene = PubScene;
     using Player = PubSide;
     using BattleData = PubBattleStep;
 
-    static constexpr int MAXF = PubRun::MAXF;
     static constexpr int MAXDECKNUM = PubRun::MAXDECKNUM;
     /// What the bet panel passes for playing without a stake.
     static constexpr int NO_BET = 999;
@@ -35,9 +34,8 @@ public:
         Ref<Node> button;
     };
 
-    explicit MiniCard(Node& node);
+    using MiniGame::MiniGame;
 
-    Ref<TextWindowCtr> textw;
     Ref<MiniBattleTopBar> topbar;
     Ref<PubGuide> guide;
     Ref<Node> ob_pub;
@@ -86,16 +84,12 @@ public:
     /// The buttons that cost tips.
     Ref<Node> ob_gachaSpending;
 
-    void changeScene(Scene scene) { machine_.change(scene); }
-    /// In that scene, and not about to leave it.
-    bool isIn(Scene scene) const { return machine_.is(scene); }
     /// The player may make a move now.
     bool isPlayersTurn() const;
     /// The present match, or the last one; an error before the first.
     const PubMatch& match() const { return match_.value(); }
 
     void start() override;
-    void update(float dt) override;
 
     void tipButton(int x);
 
@@ -123,21 +117,16 @@ private:
 
     // The visit and its matches (mini_card.cpp)
 
-    void sceneInit(Scene scene);
-    void sceneTask(Scene scene, float dt);
-    void setWait(float time) { wait_.set(time); }
-    bool isWaitEnd() const { return wait_.isEnd(); }
-    void changeSceneOnTap(Scene scene);
-    void se(PubSound sound) { s.se(static_cast<int>(sound)); }
+    void sceneInit(Scene entered) override;
+    void sceneTask(Scene current, float dt) override;
 
     void init();
-    void setBrave();
+    void setBrave() { img_braveface->sprite = heroFace(gd.getBraveData()); }
     void setOpponent();
     void tipInit();
     void gameInInit();
     void battleNextInit();
-    void winInit(Scene scene);
-    void endInit();
+    void winInit(Scene kind);
     void enabledHpToHome();
     void cleanBattleEnd();
     void upBetTip() { text_betTip->setText(std::to_string(betTip)); }
@@ -183,13 +172,8 @@ private:
     void upGachaCounts();
     void clearDrawnCard();
 
-    GameData& gd;
-    MySound& s;
-    PubRun run_;
+    PubRun run_{gd, world().random};
     std::optional<PubMatch> match_;
-    SceneMachine<Scene> machine_;
-    Opening opening_;
-    WaitTimer wait_;
     StepQueue<BattleData> list_bd;
     int betTip = 0;
 

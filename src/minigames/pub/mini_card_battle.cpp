@@ -1,4 +1,3 @@
-#include "engine/world.h"
 #include "minigames/hit_effects.h"
 #include "minigames/pub/mini_card.h"
 #include "minigames/pub/pub_battle.h"
@@ -7,11 +6,11 @@ namespace quib {
 namespace {
 
 /// The word that jumps up with a sound.
-std::optional<BattleLabel> labelOf(std::optional<PubSound> sound) {
-    if (sound == PubSound::CRITICAL) return BattleLabel::CRITICAL;
-    if (sound == PubSound::HISSATU) return BattleLabel::HISSATU;
-    if (sound == PubSound::GUARD) return BattleLabel::GUARD;
-    if (sound == PubSound::MISS) return BattleLabel::MISS;
+std::optional<BattleLabel> labelOf(std::optional<PubSe> sound) {
+    if (sound == PubSe::CRITICAL) return BattleLabel::CRITICAL;
+    if (sound == PubSe::HISSATU) return BattleLabel::HISSATU;
+    if (sound == PubSe::GUARD) return BattleLabel::GUARD;
+    if (sound == PubSe::MISS) return BattleLabel::MISS;
     return std::nullopt;
 }
 
@@ -41,11 +40,7 @@ void MiniCard::showStep(const BattleData& step) {
     if (step.wait > 0) list_bd.wait(step.wait);
     if (!step.text.empty()) {
         textw->addText(step.text);
-        list_bd.waitUntil([this] {
-            const bool tapped = isTappedAway(*textw);
-            if (tapped) gd.seSelect();
-            return tapped;
-        });
+        list_bd.waitUntil([this] { return takeTap(); });
     }
     if (step.seID) se(*step.seID);
 
@@ -72,15 +67,15 @@ void MiniCard::showOnCard(const BattleData& step, MiniCardCardCtr& card) {
 }
 
 void MiniCard::showEffect(BattleData::Effect effect, Player side) {
-    const auto show = [&](HitEffect particles, PubSound sound) {
+    const auto show = [&](HitEffect particles, PubSe sound) {
         showHitEffect(particles, *ob_pos_particle[side]);
         se(sound);
     };
     switch (effect) {
-        case BattleData::Effect::SWORD: return show(HitEffect::SWORD, PubSound::SWORD);
-        case BattleData::Effect::HISSATU: return show(HitEffect::HISSATU2, PubSound::SWORD);
-        case BattleData::Effect::UP: return show(HitEffect::UP, PubSound::UP);
-        case BattleData::Effect::RECOVER: return show(HitEffect::RECOVER, PubSound::RECOVER);
+        case BattleData::Effect::SWORD: return show(HitEffect::SWORD, PubSe::SWORD);
+        case BattleData::Effect::HISSATU: return show(HitEffect::HISSATU2, PubSe::SWORD);
+        case BattleData::Effect::UP: return show(HitEffect::UP, PubSe::UP);
+        case BattleData::Effect::RECOVER: return show(HitEffect::RECOVER, PubSe::RECOVER);
         case BattleData::Effect::NONE: return;
     }
 }

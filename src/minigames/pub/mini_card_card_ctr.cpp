@@ -4,6 +4,7 @@
 #include <array>
 
 #include "minigames/elements.h"
+#include "minigames/pictures.h"
 
 namespace quib {
 namespace {
@@ -37,7 +38,7 @@ Color sceneryColor(Element element) {
 }  // namespace
 
 void MiniCardCardCtr::init(const PubCard& card) {
-    img_chara->setNativeSprite(MyWork::loadRSprite("img/enemyL/dan_e" + std::to_string(card.id) + "@2x"));
+    img_chara->setNativeSprite(monsterPicture(card.id));
     img_scenery->color = sceneryColor(card.element);
     const std::string icon = elementIcon(card.element);
     ob_element->setActive(!icon.empty());

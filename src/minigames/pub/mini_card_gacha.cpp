@@ -1,6 +1,7 @@
 #include "foundation/ui/motion.h"
 #include "minigames/pub/mini_card.h"
 #include "minigames/pub/pub_texts.h"
+#include "minigames/reward_effects.h"
 
 namespace quib {
 
@@ -36,7 +37,7 @@ void MiniCard::gacha_button_gacha() {
     text_gachaAbility->setText(PubGuide::describeAbility(card));
     ani_gacha->trigger("turn");
     ui::popIn(gacha_ob_gacha->node());
-    ui::sparkle(*ob_layer_gacha, {}, gacha_ob_gacha->img_back->color, 40 + 14 * static_cast<float>(card.rare));
+    ui::sparkle(gacha_ob_gacha->node(), {}, gacha_ob_gacha->img_back->color, 40 + 14 * static_cast<float>(card.rare));
 }
 
 void MiniCard::gacha_button_gold() {
@@ -46,9 +47,9 @@ void MiniCard::gacha_button_gold() {
     const int gold = run_.exchangeTips();
     gd.save();
     upGachaCounts();
-    for (const Phrase& line : exchangeTexts(gold)) textw->addText(line);
+    say(exchangeTexts(gold));
     clearDrawnCard();
-    ui::sparkle(*ob_layer_gacha, {});
+    showCoins(node(), ob_layer_gacha->position);
 }
 
 void MiniCard::gacha_button_next() {

@@ -1,4 +1,3 @@
-#include "engine/world.h"
 #include "foundation/ui/motion.h"
 #include "minigames/hit_effects.h"
 #include "minigames/pub/mini_card.h"

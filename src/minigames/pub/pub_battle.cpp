@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "minigames/elements.h"
+#include "minigames/fight_texts.h"
 #include "state/character_data.h"
 #include "state/safe_math.h"
 
@@ -63,8 +64,7 @@ void PubBattle::makeBattleSub(PubSide my, PubSide target) {
     if (!attacker || attacker->dead) return;
 
     Strike strike{my, target, *attacker, defender ? &*defender : nullptr};
-    const std::string name = attacker->name;
-    say({name + "は攻撃した！", name + " Attacks!"}, {.target = Step::cardOf(my), .ef_attack = true});
+    say(attackText(attacker->name), {.target = Step::cardOf(my), .ef_attack = true});
     attackAbility(strike);
     swing(strike);
     strike.multiplier = elementFactor(strike.element, strike.defenderElement()).value_or(strike.multiplier);
@@ -107,10 +107,10 @@ void PubBattle::attackAbility(Strike& strike) {
 void PubBattle::swing(Strike& strike) {
     Effect effect = Effect::SWORD;
     if (random_.chance(strike.criticalChance)) {
-        say({"クリティカル！！", "Critical hit!!"}, {.seID = PubSound::CRITICAL, .target = Step::cardOf(strike.my)});
+        say(criticalText(), {.seID = PubSe::CRITICAL, .target = Step::cardOf(strike.my)});
         strike.boost = CRITICAL_BOOST;
     } else if (strike.attacker.hpRatio() <= DESPERATE_RATIO && random_.chance(SPECIAL_PERCENT)) {
-        say({"必殺の一撃！！！", "Special attack!!"}, {.seID = PubSound::HISSATU, .target = Step::cardOf(strike.my)});
+        say({"必殺の一撃！！！", "Special attack!!"}, {.seID = PubSe::HISSATU, .target = Step::cardOf(strike.my)});
         strike.boost = SPECIAL_BOOST;
         effect = Effect::HISSATU;
     }
@@ -147,11 +147,11 @@ int PubBattle::land(Strike& strike) {
     if (strike.isDefended() && random_.chance(AVOID_PERCENT)) {
         const std::string attacker = strike.attacker.name;
         say({name + "は回避した！", name + " avoided!"});
-        say({attacker + "の攻撃はミス！", attacker + " miss!"}, {.seID = PubSound::MISS, .target = card});
+        say({attacker + "の攻撃はミス！", attacker + " miss!"}, {.seID = PubSe::MISS, .target = card});
         return 0;
     }
     const bool guarded = strike.isDefended() && random_.chance(strike.guardChance);
-    if (guarded) say({name + "は防御した！", name + " guarded!"}, {.seID = PubSound::GUARD, .target = card});
+    if (guarded) say({name + "は防御した！", name + " guarded!"}, {.seID = PubSe::GUARD, .target = card});
 
     const int charged = scaled(powerOf(strike), std::exchange(strike.attacker.addPower, 1.0f));
     const int damage = scaled(safeMul(charged, strike.boost), strike.multiplier) / (guarded ? 2 : 1);
@@ -159,7 +159,7 @@ int PubBattle::land(Strike& strike) {
         sayDamage(name, damage, card);
         if (damage >= defender->hp) {
             defender->setDead();
-            say(fellDown(name), {.seID = PubSound::KILL, .target = card, .ef_dead = true});
+            say(fellDown(name), {.seID = PubSe::KILL, .target = card, .ef_dead = true});
             list_bd.emplace_back();
         }
     }
@@ -227,9 +227,7 @@ void PubBattle::say(const Phrase& line, Step step) {
 }
 
 void PubBattle::sayDamage(const std::string& name, int damage, Step::Target target) {
-    const std::string amount = std::to_string(damage);
-    say({name + "は" + amount + "のﾀﾞﾒｰｼﾞ！", name + " received " + amount + " damage!"},
-        {.seID = PubSound::DAMAGE, .damage = damage, .target = target});
+    say(damageText(name, damage), {.seID = PubSe::DAMAGE, .damage = damage, .target = target});
 }
 
 }  // namespace quib

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/pick.h"
+
 namespace quib {
 namespace {
 
@@ -10,10 +12,6 @@ using Hand = std::vector<PubCard>;
 
 constexpr int WHIM_PERCENT = 50;
 constexpr float HURT_RATIO = 0.6f;
-
-int sizeOf(const Hand& hand) {
-    return static_cast<int>(hand.size());
-}
 
 bool thinksOfHealing(PubAI style, const PubCard& table, const Hand& hand) {
     const bool hurt = table.hpRatio() <= HURT_RATIO;
@@ -44,14 +42,14 @@ int cardToPlay(PubAI style, const Hand& hand, Random& random) {
     switch (style) {
         case PubAI::KING: return strongest;
         case PubAI::WEAK: return weakest;
-        case PubAI::RANDOM: return random.below(sizeOf(hand));
+        case PubAI::RANDOM: return anyIndexOf(hand, random);
         case PubAI::NORMAL: break;
     }
     std::vector<int> middling;
-    for (int index = 0; index < sizeOf(hand); ++index) {
+    for (int index = 0; index < std::ssize(hand); ++index) {
         if (index != strongest && index != weakest) middling.push_back(index);
     }
-    return middling.empty() ? weakest : middling[random.below(static_cast<int>(middling.size()))];
+    return middling.empty() ? weakest : anyOf(middling, random);
 }
 
 }  // namespace
@@ -61,11 +59,11 @@ PubMove chooseEnemyMove(const PubMatch& match, Random& random) {
     const auto& table = match.table_card[PubSide::ENEMY];
     const bool can_discard = table && !hand.empty();
     const bool can_level_up = match.canLevelUp(PubSide::ENEMY);
-    const auto discardAny = [&] { return PubMove{Kind::DISCARD, random.below(sizeOf(hand))}; };
+    const auto discardAny = [&] { return PubMove{Kind::DISCARD, anyIndexOf(hand, random)}; };
 
     std::optional<PubMove> wish;
     if (can_discard && thinksOfHealing(match.style, *table, hand) && random.chance(WHIM_PERCENT)) wish = discardAny();
-    if (can_level_up && sizeOf(hand) >= handBeforeLevelUp(match.style) && random.chance(WHIM_PERCENT)) {
+    if (can_level_up && std::ssize(hand) >= handBeforeLevelUp(match.style) && random.chance(WHIM_PERCENT)) {
         wish = PubMove{Kind::LEVEL_UP};
     }
     if (!table && !hand.empty()) wish = PubMove{Kind::PLAY, cardToPlay(match.style, hand, random)};

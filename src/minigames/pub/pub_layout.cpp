@@ -295,8 +295,6 @@ void buildMiniCard(Node& root) {
     addBetPanel(root, pub);
     addDrawMachine(root, pub);
     pub.ob_pub = minigame::arrivalPicture(root, "img/MiniCard/pub");
-    // The door comes first: the table is not to be seen while the screen fades in.
-    pub.ob_pub->show();
     pub.topbar = minigame::topBar(root);
     pub.textw = minigame::messageWindow(root);
     addNote(root, *pub.guide, pub.textw->node());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/error.h"
+#include "engine/pick.h"
 
 namespace quib {
 namespace {
@@ -16,19 +17,10 @@ constexpr std::array DEFAULT_CARDS{11, 11, 11, 11, 11, 12, 12, 12, 13, 13};
 /// From rarity 1 up. They are rolled from the rarest down, and the first that succeeds counts.
 constexpr std::array<int, PubCard::MAX_RARITY> RARITY_CHANCES{40, 30, 25, 20, 10, 1};
 
-template <class Items>
-auto pickFrom(const Items& items, Random& random) {
-    return items[random.below(static_cast<int>(items.size()))];
-}
-
 /// Up to `count` of the cards, in a random order.
 std::vector<int> shuffled(std::vector<int> cards, std::size_t count, Random& random) {
     std::vector<int> deck;
-    while (deck.size() < count && !cards.empty()) {
-        const auto card = cards.begin() + random.below(static_cast<int>(cards.size()));
-        deck.push_back(*card);
-        cards.erase(card);
-    }
+    while (deck.size() < count && !cards.empty()) deck.push_back(takeAnyOf(cards, random));
     return deck;
 }
 
@@ -65,7 +57,7 @@ PubAI pickStyle(int f, Random& random) {
         {71, 99, {WEAK, RANDOM, NORMAL, NORMAL, KING, KING, KING, KING, KING, KING}},
     };
     for (const Crowd& crowd : CROWDS) {
-        if (f >= crowd.first && f <= crowd.last) return pickFrom(crowd.styles, random);
+        if (f >= crowd.first && f <= crowd.last) return anyOf(crowd.styles, random);
     }
     return KING;
 }
@@ -81,14 +73,14 @@ bool PubRun::makeGameData() {
         sd.minic_new = false;
     }
     if (sd.minic_f < 1 || sd.minic_f > MAXF) {
-        logLine("the pub has no match {}; going to the nearest", sd.minic_f);
+        logLine("The pub has no match {}; going to the nearest", sd.minic_f);
         sd.minic_f = std::clamp(sd.minic_f, 1, MAXF);
         changed = true;
     }
     const int tips = sd.minic_tip;
     gd.addMiniCardTip(0);
     if (sd.minic_tip != tips) {
-        logLine("nobody can hold {} tips; keeping {}", tips, sd.minic_tip);
+        logLine("Nobody can hold {} tips; keeping {}", tips, sd.minic_tip);
         changed = true;
     }
     changed |= mendOpponents();
@@ -147,7 +139,7 @@ int PubRun::gacha() {
         fail("{} has no card of rarity {} that can be drawn", lib_c.path(), rare);
     }
     for (;;) {
-        const int id = pickFrom(candidates, random_);
+        const int id = anyOf(candidates, random_);
         if (random_.chance(lib_c.get(id, Para::GACHAPER))) return id;
     }
 }
@@ -188,7 +180,7 @@ void PubRun::makeOpponent(int f) {
         // Every tier that is reached gives a card at least, and the last takes the rest.
         const int left = deckLength(f) - static_cast<int>(deck.size());
         const int count = tier + 1 == quotas.size() ? left : std::clamp(quotas[tier], 1, left);
-        for (int i = 0; i < count; ++i) deck.push_back(pickFrom(candidates, random_));
+        for (int i = 0; i < count; ++i) deck.push_back(anyOf(candidates, random_));
     }
     deck.resize(MAXDECKNUM);
     MiniCardSaveData& eData = *sd.minic_data;
@@ -227,7 +219,7 @@ bool PubRun::mendCollection() {
     std::erase_if(cards, [&](int id) { return !lib_c.has(id); });
     if (std::ssize(cards) == sd.minic_cardNum && cards.size() >= PubMatch::HAND_SIZE) return false;
 
-    logLine("the pub's saved collection does not fit {}; keeping {} cards", lib_c.path(), cards.size());
+    logLine("The pub's saved collection does not fit {}; keeping {} cards", lib_c.path(), cards.size());
     while (cards.size() < DEFAULT_CARDS.size()) cards.push_back(DEFAULT_CARDS[cards.size()]);
     setCollection(cards);
     return true;

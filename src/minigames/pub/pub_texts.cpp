@@ -1,6 +1,7 @@
 #include "minigames/pub/pub_texts.h"
 
 #include "minigames/opening.h"
+#include "state/pass_code_texts.h"
 
 namespace quib {
 
@@ -9,11 +10,9 @@ std::vector<Phrase> rewardTexts(PubScene scene, const PubRun::Reward& reward) {
     std::vector<Phrase> lines{Phrase{tips + "チップ入手！", "Get " + tips + " Tip!"}, goldText(reward.gold)};
     if (scene == PubScene::WIN50) lines.emplace_back("50人まで制覇した！！", "You cleared half of this pub!!");
     if (scene == PubScene::CLEAR) {
-        constexpr auto CODE = SaveData::PassCode::PUB;
         for (const Phrase& line : exchangeTexts(reward.exchanged)) lines.push_back(line);
         lines.emplace_back("知識の酒場を完全制覇した！！", "You cleared this pub!!　Great!!");
-        lines.emplace_back("暗号を入手！", "Get password!");
-        lines.emplace_back("「" + SaveData::angoJp[CODE] + "」", "[ " + SaveData::angoEn[CODE] + " ]");
+        for (const Phrase& line : passCodeTexts(SaveData::PassCode::PUB)) lines.push_back(line);
     }
     return lines;
 }

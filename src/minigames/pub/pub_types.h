@@ -53,7 +53,7 @@ enum class PubScene {
 };
 
 /// The slots of the pub's sound player.
-enum class PubSound { STEPS, SWORD, GUARD, HISSATU, CRITICAL, MISS, DAMAGE, KILL, RECOVER, UP };
+enum class PubSe { STEPS, SWORD, GUARD, HISSATU, CRITICAL, MISS, DAMAGE, KILL, RECOVER, UP };
 
 /// `MiniCard::BattleData`: one step of a battle, waiting to be shown.
 struct PubBattleStep {
@@ -66,7 +66,7 @@ struct PubBattleStep {
 
     /// A line for the message window, which waits for a tap.
     std::string text;
-    std::optional<PubSound> seID;
+    std::optional<PubSe> seID;
     int damage = 0;
     int recover = 0;
     Target target = Target::NONE;

@@ -6,32 +6,29 @@
 #include "foundation/gauge.h"
 #include "foundation/step_queue.h"
 #include "minigames/mini_battle_top_bar.h"
-#include "minigames/opening.h"
+#include "minigames/mini_game.h"
+#include "minigames/pictures.h"
 #include "minigames/tower/ef_te.h"
 #include "minigames/tower/tower_fight.h"
 #include "minigames/tower/tower_run.h"
-#include "state/game_data.h"
 
 namespace quib {
 
 /// The tower's screen: a hundred floors with one monster each. `TowerFight` has the rules of a fight; this shows them,
 /// and pays out and climbs between fights.
-class MiniBattle : public Component {
+class MiniBattle : public MiniGame<TowerScene> {
 public:
     using Te = TowerTe;
-    using Scene = TowerScene;
     using BattleData = TowerStep;
     /// The buttons of the command panel. The first three are their signs.
     enum class Command { ATTACK, GUARD, MAGIC, SPECIAL, ESCAPE };
 
-    static constexpr int MAXF = MINIGAME_FLOORS;
     static constexpr const char* SIGN_TEMPLATE = "Prefabs/MiniBattleEffect/MBattle_Te";
     /// A sheet, by `Te`.
     static constexpr const char* SIGN_PICTURES = "img/MiniBattle/te";
 
-    explicit MiniBattle(Node& node) : Component(node), s(node.add<MySound>()) {}
+    using MiniGame::MiniGame;
 
-    Ref<TextWindowCtr> textw;
     Ref<Node> ob_tower;
     Ref<Image> img_room;
     Ref<MiniBattleTopBar> topbar;
@@ -59,19 +56,14 @@ public:
     Ref<Node> ob_buttonSet_box;
     Ref<Node> ob_buttonSet_nextFloor;
     Ref<Image> img_braveface;
-    /// Showers for a reward of gold, and for the middle and the top of the tower.
-    Prefab coins;
-    Prefab confetti;
     /// The hand signs shown last.
     Ref<EfTe> tePlayer;
     Ref<EfTe> teEnemy;
 
-    Scene scene() const { return machine_.scene; }
-    void changeScene(Scene wanted) { machine_.change(wanted); }
     /// The present fight, or the one just over. There is one from `start` on.
     const TowerFight& fight() const { return fight_.value(); }
     /// The command panel is open and at rest.
-    bool takesCommand() const { return machine_.is(Scene::COMMAND) && ani_command->stateName() == "wait"; }
+    bool takesCommand() const { return isIn(Scene::COMMAND) && ani_command->stateName() == "wait"; }
 
     void buttonCommand(Command x);
     void button_box_open();
@@ -80,7 +72,6 @@ public:
     void button_next_cancel();
 
     void start() override;
-    void update(float dt) override;
 
 private:
     using Target = BattleData::Target;
@@ -88,9 +79,9 @@ private:
 
     // The floors (mini_battle.cpp)
 
-    void sceneInit(Scene entered);
-    void sceneTask(Scene current, float dt);
-    void setBrave();
+    void sceneInit(Scene entered) override;
+    void sceneTask(Scene current, float dt) override;
+    void setBrave() { img_braveface->sprite = heroFace(gd.getBraveData()); }
     void makeMonsterData();
     void setEnemy(int enemyid = FLOOR_MONSTER);
     void appearInit();
@@ -99,9 +90,6 @@ private:
     void boxInit();
     void boxGetInit();
     void payGold(int gold);
-    /// True, with the select sound, at a tap on finished text.
-    bool readOn();
-    void se(TowerSe sound) { s.se2(static_cast<int>(sound)); }
 
     // The exchanges (mini_battle_exchange.cpp)
 
@@ -117,15 +105,10 @@ private:
     void playSign(const BattleData& step);
     Node& anchorOf(Target side) const { return *(side == Target::BRAVE ? ob_targetBrave : ob_targetEnemy); }
 
-    MySound& s;
-    Ref<GameData> gd;
     MiniBattleDataLib lib_d{TOWER_TABLE};
-    SceneMachine<Scene> machine_;
-    Opening opening_;
     std::optional<TowerFight> fight_;
     Te braveCommand = Te::ATTACK;
     StepQueue<BattleData> list_bd;
-    WaitTimer battletask_wait;
     /// Runs from when the message window has typed its last line.
     WaitTimer reading_;
 };

@@ -60,7 +60,7 @@ void MiniBattle::showBraveHp() {
 
 void MiniBattle::buttonCommand(Command x) {
     if (!takesCommand() || (x == Command::SPECIAL && !fight_->isSpecialReady())) return;
-    gd->seOK();
+    gd.seOK();
     braveCommand = x == Command::ESCAPE ? Te::ESCAPE : x == Command::SPECIAL ? fight_->special() : static_cast<Te>(x);
     ani_command->setFlag("close", true);
     changeScene(Scene::BATTLETASK);
@@ -74,7 +74,6 @@ void MiniBattle::battletaskInit() {
 }
 
 void MiniBattle::battletaskBattle(float dt) {
-    battletask_wait.tick(dt);
     reading_.tick(dt);
     if (!textw->isEnd()) reading_.set(READING_SECONDS);
     list_bd.play(dt, [this](const BattleData& step) { play(step); });
@@ -105,12 +104,12 @@ void MiniBattle::play(const BattleData& step) {
 void MiniBattle::holdAfter(const BattleData& step) {
     if (!step.text.empty() && !textw->isTapOff()) {
         list_bd.waitUntil([this] {
-            if (textw->isEnd()) gd->seSelect();
+            if (textw->isEnd()) gd.seSelect();
             return textw->isEnd();
         });
     } else if (step.waitTapOK) {
-        battletask_wait.set(step.wait);
-        list_bd.waitUntil([this] { return battletask_wait.isEnd() || world().input.pointerPressed; });
+        setWait(step.wait);
+        list_bd.waitUntil([this] { return isWaitEnd() || world().input.pointerPressed; });
     } else {
         list_bd.wait(step.wait);
     }
@@ -143,8 +142,9 @@ void MiniBattle::playEffect(const BattleData& step) {
     if (step.effect == Effect::NONE) return;
     const EffectShow show = showOf(step.effect);
     for (const Target side : {Target::BRAVE, Target::ENEMY}) {
-        if (step.target == side || step.target == Target::ALL)
+        if (step.target == side || step.target == Target::ALL) {
             showHitEffect(show.particles, layer, anchorOf(side).position);
+        }
     }
     se(show.sound);
 }

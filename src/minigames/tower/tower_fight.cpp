@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/error.h"
+#include "engine/pick.h"
+#include "minigames/fight_texts.h"
 #include "minigames/tower/hand_signs.h"
 #include "minigames/tower/tower_run.h"
 #include "state/game_data.h"
@@ -25,7 +27,7 @@ constexpr float FALL_SECONDS = 2;
 
 Phrase heroLine(Te command, const std::string& name) {
     switch (command) {
-        case Te::ATTACK: return {name + "は攻撃した！", name + " Attacks!"};
+        case Te::ATTACK: return attackText(name);
         case Te::GUARD: return {name + "は盾を構えている！", name + " Guards!"};
         case Te::MAGIC: return {name + "は呪文を詠唱している！", name + " chanting magic!"};
         case Te::SUPER: return {name + "の剣から炎が燃え盛る！！", "Burning sword of" + name + "!!"};
@@ -116,7 +118,7 @@ bool TowerFight::usesAbility(Ability ability, bool with_taps) {
 Te TowerFight::drawOtherThan(Te current, std::vector<Te> signs) {
     std::erase(signs, current);
     if (signs.empty()) fail("{}: monster {} has no second sign to change to", lib_d_.path(), enemyID);
-    return signs.at(random_.below(static_cast<int>(signs.size())));
+    return anyOf(signs, random_);
 }
 
 void TowerFight::say(const Phrase& line, TowerStep step) {
@@ -130,11 +132,11 @@ void TowerFight::battletask_enemyCommandSelect() {
     enemyCommand = commands_.te.at(index++);
 
     if (enemyCommand == Te::RANDOM3) {
-        enemyCommand = PLAIN_SIGNS.at(random_.below(3));
+        enemyCommand = anyOf(PLAIN_SIGNS, random_);
     } else if (enemyCommand == Te::RANDOM2) {
         std::vector<Te>& pair = battletask_enemyCommandSelect_te2;
         if (pair.empty()) pair = commands_.te_type.size() == 2 ? commands_.te_type : drawSignPair(random_);
-        enemyCommand = pair.at(random_.below(2));
+        enemyCommand = anyOf(pair, random_);
     }
 }
 
@@ -225,7 +227,7 @@ void TowerFight::strike(Target winner, Target loser) {
     }
     say(silenced);
     const bool critical = heroRolls(BraveDataLib::Para::MINIBATTLE_CRITICAL);
-    if (critical) say({"クリティカル！！", "Critical hit!!"}, {.seID = TowerSe::CRITICAL});
+    if (critical) say(criticalText(), {.seID = TowerSe::CRITICAL});
     battletask_ability_power();
     steps_.push_back(slash);
     battletask_damage(loser, critical);
@@ -263,9 +265,7 @@ void TowerFight::battletask_damage(Target target, bool critical) {
     const bool to_hero = target == Target::BRAVE;
     const int damage = to_hero ? enemy_power : heroDamage(critical);
     (to_hero ? *braveCharaData : enemyCharaData).damage(damage);
-    const std::string amount = std::to_string(damage);
-    say({nameOf(target) + "は" + amount + "のﾀﾞﾒｰｼﾞ！", nameOf(target) + " received " + amount + " damage!"},
-        {.damage = damage, .target = target});
+    say(damageText(nameOf(target), damage), {.damage = damage, .target = target});
     if (!to_hero) bravePower = 1;
 }
 

@@ -1,6 +1,5 @@
 #include "minigames/tower/tower_layout.h"
 
-#include "foundation/effects/particle_effects.h"
 #include "foundation/ui/motion.h"
 #include "minigames/frame_layout.h"
 #include "minigames/tower/hand_signs.h"
@@ -35,13 +34,13 @@ void addBlink(Animator& animator, Node& body) {
 }
 
 void buildRoom(Node& root, MiniBattle& tower) {
-    // Raised behind the header, so that the floor begins above the monster's feet.
-    tower.img_room = ui::picture(root, "img/MiniBattle/room", {{0, 10}, minigame::PAGE.size});
+    // It reaches up behind the header, so that the floor begins above the monster's feet.
+    tower.img_room = ui::picture(root, "img/MiniBattle/room", {{0, -14}, {minigame::PAGE.size.x, 712}});
     tower.img_room->keepAspect = false;
     Node& room = tower.img_room->node();
     room.hide();
     for (const float x : {-131.0f, 131.0f}) {
-        Image& torchlight = ui::picture(room, "ui/fx/glow", {{x, 194}, {110, 110}});
+        Image& torchlight = ui::picture(room, "ui/fx/glow", {{x, 208}, {110, 110}});
         torchlight.color = ui::GOLD.withAlpha(0.4f);
         ui::pulse(torchlight.node(), 0.3f, 0.7f);
     }
@@ -189,24 +188,24 @@ void buildCommands(Node& root, MiniBattle& tower) {
         .onEnd([&panel] { panel.hide(); });
 }
 
-/// One answer of a choice between two; the bold one is on the right.
-Button& answer(Node& choice, const Phrase& wording, bool bold) {
-    return ui::button(choice, wording,
-                      {.at = {bold ? 118.0f : -118.0f, 0},
-                       .size = {224, 84},
-                       .tone = bold ? ui::Tone::MAIN : ui::Tone::USUAL,
-                       .font = 28});
+/// One answer of a choice between two, `x` from the middle; the bold one is on the right.
+Button& answer(Node& choice, const Phrase& wording, float x, float width) {
+    const ui::Tone tone = x > 0 ? ui::Tone::MAIN : ui::Tone::USUAL;
+    return ui::button(choice, wording, {.at = {x, 0}, .size = {width, 84}, .tone = tone, .font = 26});
 }
 
 void buildChoices(Node& root, MiniBattle& tower) {
-    Node& box = *(tower.ob_buttonSet_box = root.addChild("boxButtons", {0, BUTTON_ROW}));
-    answer(box, {"開ける", "Open"}, true).onClick("button_box_open", tower, &MiniBattle::button_box_open);
-    answer(box, {"やめておく", "Leave it"}, false).onClick("button_box_cancel", tower, &MiniBattle::button_box_cancel);
+    // On either side of the box, so that a double tap on "Leave it" does not land on "Go home".
+    Node& box = *(tower.ob_buttonSet_box = root.addChild("boxButtons", {0, 22}));
+    answer(box, {"開ける", "Open"}, 164, 152).onClick("button_box_open", tower, &MiniBattle::button_box_open);
+    answer(box, {"開けない", "Leave it"}, -164, 152)
+        .onClick("button_box_cancel", tower, &MiniBattle::button_box_cancel);
     box.hide();
 
     Node& next = *(tower.ob_buttonSet_nextFloor = root.addChild("nextButtons", {0, BUTTON_ROW}));
-    answer(next, {"上の階へ", "Climb on"}, true).onClick("button_next_up", tower, &MiniBattle::button_next_up);
-    answer(next, {"塔を出る", "Go home"}, false).onClick("button_next_cancel", tower, &MiniBattle::button_next_cancel);
+    answer(next, {"上の階へ", "Climb on"}, 118, 224).onClick("button_next_up", tower, &MiniBattle::button_next_up);
+    answer(next, {"塔を出る", "Go home"}, -118, 224)
+        .onClick("button_next_cancel", tower, &MiniBattle::button_next_cancel);
     ui::bob(ui::picture(next, "img/MiniBattleEffect/up", {{0, 300}, {50, 60}}).node(), 6);
     next.hide();
 }
@@ -215,39 +214,6 @@ Node& anchor(Node& root, Vec2 at, Vec2 sign_at) {
     Node& made = root.addChild("target", at);
     made.addChild("sign", sign_at - at);
     return made;
-}
-
-void shower(Node& root, const ParticleStyle& style) {
-    root.add<Particles>(style);
-    root.add<MyParticleAutoDestroy>();
-}
-
-void buildCoins(Node& root) {
-    shower(root, {.sprite = MyWork::loadRSprite("img/home/coin"),
-                  .burst = 12,
-                  .life = {0.8f, 1.1f},
-                  .direction = {55, 125},
-                  .speed = {220, 420},
-                  .gravity = {0, -900},
-                  .size = {26, 36},
-                  .spin = {-300, 300}});
-}
-
-void buildConfetti(Node& root) {
-    root.position.y = minigame::HEADER_BOTTOM;
-    for (const Color color : {ui::GOLD, ui::SP, ui::WARNING}) {
-        shower(root.components().empty() ? root : root.addChild("layer"), {.sprite = MyWork::loadRSprite("ui/fx/star"),
-                                                                           .rate = 14,
-                                                                           .duration = 4,
-                                                                           .life = {1.6f, 2.6f},
-                                                                           .area = {minigame::PAGE.size.x, 0},
-                                                                           .direction = {255, 285},
-                                                                           .speed = {110, 210},
-                                                                           .size = {16, 34},
-                                                                           .spin = {-200, 200},
-                                                                           .startColor = color,
-                                                                           .endColor = color.withAlpha(0)});
-    }
 }
 
 }  // namespace
@@ -266,8 +232,6 @@ void buildTower(Node& root) {
     tower.ob_particleLayer = root.addChild("particles");
     tower.ob_targetBrave = anchor(root, HERO_FACE, HERO_SIGN);
     tower.ob_targetEnemy = anchor(root, FEET + Vec2{0, 100}, MONSTER_SIGN);
-    tower.coins = buildCoins;
-    tower.confetti = buildConfetti;
     tower.topbar = minigame::topBar(root);
     tower.textw = minigame::messageWindow(root);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/error.h"
+#include "engine/pick.h"
 #include "minigames/tower/hand_signs.h"
 
 namespace quib {
@@ -19,10 +20,6 @@ enum class RandomType { OF_TWO = 1, OF_THREE };
 
 constexpr int FLOORS_PER_BOSS = 10;
 constexpr int BOX_CHANCE = 20;
-
-TowerTe anyOf(const std::vector<TowerTe>& signs, Random& random) {
-    return signs.at(random.below(static_cast<int>(signs.size())));
-}
 
 int signCount(const MiniBattleDataLib& table, int id) {
     const int count = table.get(id, Para::TE_TYPE_NUM);
@@ -55,11 +52,8 @@ void scatterRandomEntries(std::vector<TowerTe>& te, const MiniBattleDataLib& tab
     }
     std::vector<int> free(te.size());
     std::iota(free.begin(), free.end(), 0);
-    for (int i = 0; i < count; ++i) {
-        const auto place = free.begin() + random.below(static_cast<int>(free.size()));
-        te[*place] = type == RandomType::OF_TWO ? TowerTe::RANDOM2 : TowerTe::RANDOM3;
-        free.erase(place);
-    }
+    const TowerTe entry = type == RandomType::OF_TWO ? TowerTe::RANDOM2 : TowerTe::RANDOM3;
+    for (int i = 0; i < count; ++i) te[takeAnyOf(free, random)] = entry;
 }
 
 bool fights(const MiniBattleDataLib& table, int id) {
@@ -126,7 +120,7 @@ int mendRun(MiniBattleSaveData& run, const MiniBattleDataLib& table, Random& ran
 }  // namespace
 
 std::vector<TowerTe> drawSignPair(Random& random) {
-    const TowerTe first = PLAIN_SIGNS.at(random.below(3));
+    const TowerTe first = anyOf(PLAIN_SIGNS, random);
     return {first, random.below(2) == 0 ? winnerOver(first) : loserTo(first)};
 }
 

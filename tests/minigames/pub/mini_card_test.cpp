@@ -23,10 +23,7 @@ DriverSetup heroAt(int level, int f = 1) {
 
 /// In the pub, with the bet still to be made.
 struct Guest {
-    explicit Guest(int level, int f = 1)
-        : game(heroAt(level, f)), pub(PubPlayer::screen(game.open(GameScene::MINICARD))) {
-        player.readUntil(Scene::TIP);
-    }
+    explicit Guest(int level, int f = 1) : game(heroAt(level, f)) { player.readUntil(Scene::TIP); }
 
     void sitDown(int stake = MiniCard::NO_BET) {
         game.press("tipButton:" + std::to_string(stake));
@@ -44,8 +41,8 @@ struct Guest {
     const std::string& lastSound() const { return game.audio.effects.back(); }
 
     Game game;
-    MiniCard& pub;
-    PubPlayer player{game};
+    PubPlayer player{game.open(GameScene::MINICARD)};
+    MiniCard& pub = player.screen();
 };
 
 TEST(Pub, AWonBetComesBackDoubledAndTheMachineTakesTheTips) {
@@ -126,7 +123,7 @@ TEST(Pub, ResigningLeavesWithNothingWon) {
     guest.game.press("game_tap_resign").seconds(1);
     EXPECT_TRUE(guest.game.look().shows("You resigned..."));
     EXPECT_THAT(guest.game.look().buttons, IsEmpty());
-    EXPECT_EQ(guest.player.play().wins, 0);
+    EXPECT_EQ(guest.player.play().floorsWon, 0);
 }
 
 TEST(Pub, EveryCardAndWhatIsSaidOfItFitsInBothLanguages) {
@@ -155,7 +152,7 @@ TEST(Pub, AHundredMatchesOverSeveralVisitsEarnThePassCode) {
     game.data().sd.minic_firstHelp = false;
     for (int visit = 0; visit < 20 && !game.data().sd.minic_clear; ++visit) {
         game.open(GameScene::MINICARD);
-        PubPlayer(game).play({.wins = 30});
+        PubPlayer(game).play({.floors = 30});
         EXPECT_THAT(game.look().missing, IsEmpty());
         game.restart();
     }

@@ -31,15 +31,12 @@ protected:
             }
             run.monsterF[floor - 1] = floor % 10 == 0 ? floor / 10 : 11;
         }));
-        tower = findTower(game->open(GameScene::MINIBATTLE));
+        tower = TowerPlayer(game->open(GameScene::MINIBATTLE)).screen();
     }
 
     /// Taps through the texts.
     void readUntil(const std::function<bool()>& condition) {
-        for (int taps = 0; !condition(); ++taps) {
-            ASSERT_LT(taps, 500);
-            game->tap({320, 380});
-        }
+        TowerPlayer(*game).readUntil(condition);
         const Look seen = game->look();
         EXPECT_THAT(seen.overflow, IsEmpty());
         EXPECT_THAT(seen.missing, IsEmpty());
@@ -102,6 +99,15 @@ TEST_F(Tower, ABoxThatIsAlsoAMimicHoldsGold) {
     EXPECT_EQ(game->data().getGold(), 16 + 16);
 }
 
+TEST_F(Tower, ADoubleTapThatLeavesTheBoxDoesNotLeaveTheTower) {
+    enter(8, MIGHTY, true);
+    command(MAGIC);
+    readUntil([&] { return game->offers("button_box_cancel"); });
+    const Vec2 spot = findButton(game->seconds(1).world(), "button_box_cancel").value();
+    game->tap(spot).seconds(0.3f).tap(spot);
+    EXPECT_TRUE(tower->isIn(Scene::NEXT));
+}
+
 TEST_F(Tower, AMimicNeverStandsInForTheBossAbove) {
     for (const auto& [floor, gold] : {std::pair{49, 600 + 937}, {99, 2450 + 3750}}) {
         enter(floor, MIGHTY, false, true);
@@ -161,7 +167,7 @@ TEST(TowerClimb, AllHundredFloorsByTapsOverSeveralVisits) {
         // Long enough to heal.
         game.untilScene(GameScene::LEVELUP).away(3600).seconds(1);
         game.open(GameScene::MINIBATTLE);
-        EXPECT_EQ(findTower(game)->fight().floor, floor);
+        EXPECT_EQ(player.screen().fight().floor, floor);
         player.play({.floors = 30});
         EXPECT_THAT(game.look().missing, IsEmpty());
     }
