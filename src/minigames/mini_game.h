@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,8 @@ protected:
     bool isWaitEnd() const { return wait_.isEnd(); }
     /// `slot` is a value of the game's enum of sounds.
     void se(auto slot) { s.se2(static_cast<int>(slot)); }
-    void say(std::span<const Phrase> lines) {
+    template <class Lines = std::vector<Phrase>>
+    void say(const Lines& lines) {
         for (const Phrase& line : lines) textw->addText(line);
     }
     /// True, with the select sound, at a tap on finished text.

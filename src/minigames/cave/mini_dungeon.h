@@ -14,27 +14,24 @@
 #include "minigames/cave/mini_dungeon_map.h"
 #include "minigames/cave/mini_dungeon_party_icon_ctr.h"
 #include "minigames/elements.h"
-#include "minigames/opening.h"
+#include "minigames/mini_game.h"
 #include "state/cave_party.h"
 
 namespace quib {
 
 /// The cave's screen. It hands the player's taps to the rules (`CaveField`, `CaveBattle`, `CaveTurn`), plays the steps
 /// that they return, and saves.
-class MiniDungeon : public Component, public CaveParty {
+class MiniDungeon : public MiniGame<CaveScene>, public CaveParty {
 public:
-    using Scene = CaveScene;
     using BattleScene = CaveBattleScene;
     using EventData = CaveEvent;
     using Direction = MyWork::Direction;
     enum class Answer { YES, NO };
 
-    static constexpr int MAXF = MINIGAME_FLOORS;
     static constexpr auto makeElementPer = quib::makeElementPer;
 
-    using Component::Component;
+    using MiniGame::MiniGame;
 
-    Ref<TextWindowCtr> textw;
     /// Where the message window goes once the entrance is passed.
     Vec2 fieldTextPos;
     Ref<MiniDungeonMap> mapctr;
@@ -83,7 +80,7 @@ public:
     const CaveRun& run() const { return run_; }
     /// The battle that is being fought, if any.
     const std::optional<CaveBattle>& battle() const { return battle_; }
-    bool isIn(Scene scene) const { return machine_.is(scene); }
+    using MiniGame::isIn;
     bool isIn(BattleScene scene) const { return isIn(Scene::BATTLE) && battle_machine_.is(scene); }
     /// The player is free to walk.
     bool isIdle() const { return isIn(Scene::MAIN) && isEventSysEnd(); }
@@ -115,18 +112,12 @@ private:
     enum class Descent { DARKENING, READING, BRIGHTENING };
     enum class Recruiting { ASKING, SWAPPING, JOINED };
 
-    void changeScene(Scene scene) { machine_.change(scene); }
     void changeBattleScene(BattleScene scene) { battle_machine_.change(scene); }
-    void sceneInit(Scene scene);
-    void sceneLoop(Scene scene, float dt);
-    void endInit();
+    void sceneInit(Scene scene) override;
+    void sceneTask(Scene scene, float dt) override;
     void save() { gd.save(); }
-    void se(CaveSe sound) { s.se2(static_cast<int>(sound)); }
     void bgmChange(const std::string& path);
-    void say(const std::vector<Phrase>& lines);
     void openEmptyWindow();
-    /// A tap on finished text, which it answers with the select sound.
-    bool takeTap();
     void showControls(Node& wanted);
     void upMap();
     /// Brings the map, the darkness and the items up to date with the record.
@@ -183,13 +174,8 @@ private:
     void battle_nakama_hazusu_ok(int index);
     void battle_nakama_hazusu_cancel();
 
-    GameData& gd = GameData::find();
-    MySound& s = node().add<MySound>();
     CaveRun run_{gd, world().random};
     CaveField field_{run_};
-    SceneMachine<Scene> machine_;
-    Opening opening_;
-    WaitTimer wait_;
 
     StepQueue<EventData> list_ev;
     bool eventsys_tapwait = false;

@@ -26,7 +26,7 @@ void MiniDungeon::battleInit() {
     if (auto* enemy = enemyTile()) enemy->efUpOn(run_.floor()->monsterUp);
     upSameMarks();
     openEmptyWindow();
-    wait_.set(MEETING_PAUSE);
+    setWait(MEETING_PAUSE);
     battle_machine_ = {.nextScene = BattleScene::IN};
 }
 
@@ -49,7 +49,7 @@ void MiniDungeon::battleSceneLoop(BattleScene scene) {
     if (!isIn(scene)) return;
     switch (scene) {
         case BattleScene::IN:
-            if (!wait_.isEnd()) return;
+            if (!isWaitEnd()) return;
             textw->addText({battle_->battle_eName + "と遭遇！！", "Encountered " + battle_->battle_eName + "!!"});
             return changeBattleScene(BattleScene::COMMAND);
         case BattleScene::WIN: return battle_winLoop();

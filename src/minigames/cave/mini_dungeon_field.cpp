@@ -131,11 +131,11 @@ void MiniDungeon::deadInit() {
     openEmptyWindow();
     showControls(*ob_hint_tap);
     animator_brave->setFlag("dead", true);
-    wait_.set(FALL_PAUSE);
+    setWait(FALL_PAUSE);
 }
 
 void MiniDungeon::deadLoop() {
-    if (!wait_.isEnd()) return;
+    if (!isWaitEnd()) return;
     if (!std::exchange(dead_announced_, true)) {
         textw->addText({"勇者は倒れた…！", "Brave fell down!!"});
     } else if (takeTap()) {

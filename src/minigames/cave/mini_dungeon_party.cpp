@@ -67,11 +67,11 @@ void MiniDungeon::button_party_remove(Answer answer) {
     removeParty(party_remove_select);
     save();
     party_removed_ = true;
-    wait_.set(FAREWELL_PAUSE);
+    setWait(FAREWELL_PAUSE);
 }
 
 void MiniDungeon::party_removeLoop() {
-    if (party_removed_ && textw->isEnd() && wait_.isEnd()) changeScene(Scene::MAIN);
+    if (party_removed_ && textw->isEnd() && isWaitEnd()) changeScene(Scene::MAIN);
 }
 
 // The skill windows
