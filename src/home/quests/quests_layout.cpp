@@ -87,7 +87,33 @@ Text& addValue(Node& marker, Color color) {
     return ui::text(marker, {.at = {marker.size.x + 1, 0}, .font = 22, .color = color, .align = Align::LEFT});
 }
 
-QuestFace& addFace(Node& card) {
+void buildCard(Node& root) {
+    root.tag = QuestWindow::TAG;
+    root.size = CARD * FACE_SCALE;
+    root.add<TriggerArea>();
+    auto& card = root.add<QuestWindow>();
+    card.face = addQuestFace(root);
+    card.animeOb = buildWalk;
+    card.baseQuestResult = buildResult;
+
+    // The button shares the card's node, and so its life.
+    Button& button = root.add<Button>().onClick("tap", card, &QuestWindow::tap);
+    button.face = card.face->node();
+    button.pressed = [&card] { card.dragBasePosSet(); };
+    button.dragged = [&card](Vec2) { card.drag(); };
+    button.dragEnded = [&card] { card.dragEnd(); };
+    card.button = button;
+}
+
+Node& addLayer(Node& parent, const char* name) {
+    Node& layer = parent.addChild(name);
+    layer.setScale(board::SCALE);
+    return layer;
+}
+
+}  // namespace
+
+QuestFace& addQuestFace(Node& card) {
     Node& root = card.addChild("face");
     root.setScale(FACE_SCALE);
     auto& face = root.add<QuestFace>();
@@ -113,32 +139,6 @@ QuestFace& addFace(Node& card) {
     face.text_danger = addValue(addMarker(plate, "img/home/skull", {6, -13}), ui::WARNING);
     return face;
 }
-
-void buildCard(Node& root) {
-    root.tag = QuestWindow::TAG;
-    root.size = CARD * FACE_SCALE;
-    root.add<TriggerArea>();
-    auto& card = root.add<QuestWindow>();
-    card.face = addFace(root);
-    card.animeOb = buildWalk;
-    card.baseQuestResult = buildResult;
-
-    // The button shares the card's node, and so its life.
-    Button& button = root.add<Button>().onClick("tap", card, &QuestWindow::tap);
-    button.face = card.face->node();
-    button.pressed = [&card] { card.dragBasePosSet(); };
-    button.dragged = [&card](Vec2) { card.drag(); };
-    button.dragEnded = [&card] { card.dragEnd(); };
-    card.button = button;
-}
-
-Node& addLayer(Node& parent, const char* name) {
-    Node& layer = parent.addChild(name);
-    layer.setScale(board::SCALE);
-    return layer;
-}
-
-}  // namespace
 
 void addQuestBoard(GameMain& main, Node& bar, Vec2 button_at) {
     auto& quests = main.questsGO->add<QuestCtr>(main);

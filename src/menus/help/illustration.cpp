@@ -2,6 +2,8 @@
 
 #include "engine/animator.h"
 #include "foundation/ui/motion.h"
+#include "home/quests/quests_layout.h"
+#include "minigames/elements.h"
 
 namespace quib::Help {
 
@@ -86,6 +88,38 @@ void legend(Node& stage, int columns, const std::vector<Entry>& entries) {
                   {.at = {side / 2 + 4, 0}, .size = {cell.x - side - 32, cell.y - 14}, .align = Align::LEFT});
         ++i;
     }
+}
+
+void cycle(Node& stage, const std::array<Entry, 3>& entries) {
+    constexpr std::array<Vec2, 3> CORNERS{{{0, 112}, {140, -70}, {-140, -70}}};
+    constexpr std::array<Vec2, 3> ARROWS{{{92, 34}, {0, -70}, {-92, 34}}};
+    constexpr std::array<float, 3> DEGREES{-52, 180, 52};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        icon(stage, entries[i].picture, CORNERS[i], 104);
+        note(stage, entries[i].wording, CORNERS[i] - Vec2{0, 68}, 28);
+        Node& pointer = stage.addChild("arrow", ARROWS[i]);
+        pointer.rotation = DEGREES[i];
+        ui::panel(pointer, {{-14, 0}, {52, 20}}, ui::Skin::CARD, ui::GOLD);
+        arrow(pointer, {18, 0}, 0, 50);
+    }
+}
+
+void elementCycle(Node& stage) {
+    cycle(stage, {{{elementIcon(Element::FIRE), {"火", "Fire"}},
+                   {elementIcon(Element::GROUND), {"地", "Ground"}},
+                   {elementIcon(Element::WATER), {"水", "Water"}}}});
+    note(stage, "x2", {0, -20}, 40, ui::GOLD);
+    icon(stage, elementIcon(Element::LIGHT), {-230, 120}, 68);
+    note(stage, {"光", "Light"}, {-230, 68});
+    icon(stage, elementIcon(Element::DARK), {230, 120}, 68);
+    note(stage, {"闇", "Dark"}, {230, 68});
+}
+
+void questCard(Node& parent, int quest_id, Vec2 at, float scale) {
+    GameData& gd = GameData::find();
+    QuestFace& face = addQuestFace(parent.addChild("card", at));
+    face.makeWindow(Quest(gd, quest_id), gd.lib_q);
+    face.node().setScale(scale);
 }
 
 }  // namespace quib::Help

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/ui/kit.h"
 
@@ -38,5 +40,11 @@ struct Entry {
 void lineUp(Node& parent, float y, float side, const std::vector<Entry>& entries);
 /// Entries in rows that fill the stage, each with its words beside it.
 void legend(Node& stage, int columns, const std::vector<Entry>& entries);
+/// Three entries in a ring, each of which beats the next.
+void cycle(Node& stage, const std::array<Entry, 3>& entries);
+/// Fire, ground and water in such a ring, and light and dark beside it.
+void elementCycle(Node& stage);
+/// The card of a quest, as the active hero would be offered it.
+void questCard(Node& parent, int quest_id, Vec2 at, float scale = 1);
 
 }  // namespace quib::Help

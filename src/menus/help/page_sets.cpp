@@ -6,12 +6,12 @@ namespace quib::Help {
 namespace {
 
 constexpr PageSet PAGE_SETS[]{
-    {1, "Sprites/face1_1", firstStepsPages},    {2, "img/home/quest", firstStepsPages},
-    {3, "img/home/menu_shop", firstStepsPages}, {4, "img/home/menu_tower", firstStepsPages},
-    {5, "img/home/menu_cave", firstStepsPages}, {6, "img/home/menu_pub", firstStepsPages},
-    {7, "img/home/mao", firstStepsPages},       {8, "img/home/menu_new", firstStepsPages},
-    {9, "img/home/lucky", firstStepsPages},     {10, "img/home/god", firstStepsPages},
-    {11, "img/home/goddess", firstStepsPages},
+    {1, "Sprites/face1_1", firstStepsPages},    {2, "img/home/quest", questPages},
+    {3, "img/home/menu_shop", shopPages},       {4, "img/home/menu_tower", towerPages},
+    {5, "img/home/menu_cave", cavePages},       {6, "img/home/menu_pub", pubPages},
+    {7, "img/home/mao", battlePages},           {8, "img/home/menu_new", newHeroPages},
+    {9, "img/home/lucky", luckyTimePages},      {10, "img/home/god", godTimePages},
+    {11, "img/home/goddess", goddessTimePages},
 };
 
 }  // namespace
