@@ -18,6 +18,10 @@ public:
     void append(const Steps& steps) {
         steps_.insert(steps_.end(), steps.begin(), steps.end());
     }
+    /// Ahead of the step at that index, or at the end when there is none.
+    void insert(std::size_t index, Step step) {
+        steps_.insert(steps_.begin() + std::min(index, steps_.size()), std::move(step));
+    }
     /// Drops the steps and any pause.
     void clear() { *this = {}; }
 

@@ -103,8 +103,8 @@ CaveEvents CaveField::makeEventFieldSkill() {
 std::vector<Phrase> CaveField::captureFloor() {
     SaveData& sd = run_.sd;
     const int f = run_.floor()->floor;
-    const std::string name = "B" + std::to_string(f) + "F";
-    std::vector<Phrase> lines{{name + "を攻略した！", "Captured " + name + "!"}, goldText(run_.gold())};
+    const std::string number = std::to_string(f);
+    std::vector<Phrase> lines{{"B" + number + "Fを攻略した！", "Captured B" + number + "F!"}, goldText(run_.gold())};
     run_.gd.addGold(run_.gold());
 
     if (f == MINIGAME_FLOORS / 2) {

@@ -156,6 +156,12 @@ void entrance(Node& root, MiniDungeon& cave) {
     cave.img_caveBrave = ui::picture(*cave.ob_cave, "", {{0, -232}, {130, 150}});
     cave.img_caveBrave->node().pivot.y = 0;
     ui::breathe(cave.img_caveBrave->node());
+    for (const int type : CharacterData::BRAVE_TYPES) {
+        cave.sprites_brave.push_back(MiniDungeonPartyIconCtr::braveSprite(type));
+        // The third look is the one that the small pictures are drawn from.
+        const std::string portrait = "Sprites/brave" + std::to_string(cave.sprites_brave.size()) + "_3";
+        cave.sprites_caveBrave.push_back(MyWork::loadRSprite(portrait));
+    }
 }
 
 /// What is seen between two floors.

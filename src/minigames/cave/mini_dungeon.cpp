@@ -16,7 +16,9 @@ void MiniDungeon::start() {
 
     if (run_.enter()) save();
     upMap();
-    img_brave->sprite = img_caveBrave->sprite = MiniDungeonPartyIconCtr::braveSprite(gd.getBraveData().ID);
+    const int type = std::clamp(gd.getBraveData().getID(), 1, SaveData::Length::BRAVE_TYPES);
+    img_brave->sprite = sprites_brave.at(type - 1);
+    img_caveBrave->sprite = sprites_caveBrave.at(type - 1);
     open({&SaveData::minid_firstHelp, HELP_PAGE, ob_cave, {"勇者は洞窟に踏み込んだ…", "Brave go to the cave!"}},
          Scene::MAIN);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "foundation/scene_machine.h"
@@ -45,6 +46,9 @@ public:
     Ref<Node> ob_map;
     Ref<Node> ob_partyIcon;
     Ref<Image> img_brave;
+    /// One of each for every hero type.
+    std::vector<Sprite> sprites_brave;
+    std::vector<Sprite> sprites_caveBrave;
     Ref<Animator> animator_brave;
     /// Closes in on a battle.
     Ref<Animator> animator_zoom;
@@ -92,6 +96,10 @@ public:
 
     // The queue of steps (mini_dungeon_events.cpp)
 
+    /// The queue runs whenever it holds a step.
+    void addEventSys(const CaveEvents& events) { list_ev.append(events); }
+    void insertEventSys(std::size_t index, EventData event) { list_ev.insert(index, std::move(event)); }
+    void endEventSys();
     bool isEventSysEnd() const { return list_ev.isEnd(); }
     void button_eventSys(Answer answer);
 
@@ -135,8 +143,6 @@ private:
     void deadInit();
     void deadLoop();
 
-    void addEventSys(const CaveEvents& events) { list_ev.append(events); }
-    void endEventSys();
     void eventSysLoop(float dt);
     bool isEventAnswered();
     void playEvent(const EventData& event);
