@@ -119,6 +119,7 @@ Driver& Driver::tap(Vec2 point) {
 }
 
 Driver& Driver::press(const std::string& button, float limit_seconds) {
+    frames(hesitation);
     std::optional<Vec2> point;
     try {
         until([&] { return (point = findButton(world(), button)).has_value(); }, limit_seconds);

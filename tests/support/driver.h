@@ -47,6 +47,8 @@ public:
     std::vector<std::string> log;
     /// For a watcher that must not miss what a player taps past.
     std::function<void()> afterFrame;
+    /// Frames that `press` waits before it looks for its button.
+    int hesitation = 0;
 
     World& world();
     Node& root() { return world().root(); }
