@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/ui/kit.h"
+
 namespace quib::BottomBar {
 namespace {
 
@@ -9,6 +11,10 @@ constexpr float SCROLLS_FROM_WIDTH = 670;
 constexpr float SCROLL_SPEED = 85;
 constexpr float PAUSE_SECONDS = 2.5f;
 constexpr float READING_SECONDS = 3.5f;
+
+bool isMiniGame(GameScene scene) {
+    return scene == GameScene::MINIBATTLE || scene == GameScene::MINIDUNGEON || scene == GameScene::MINICARD;
+}
 
 }  // namespace
 
@@ -59,7 +65,11 @@ void Ctr::textLoop(float dt) {
 }
 
 void Ctr::moveTo(Node& layer) {
-    if (node().parent() != &layer) node().setParent(layer);
+    if (node().parent() == &layer) return;
+    node().setParent(layer);
+    // A mini-game has its own messages along the bottom.
+    const bool on_top = &layer == highLayer.get() && isMiniGame(GameMainRequests::nextScene);
+    node().position.y = on_top ? ui::PAGE_TOP - node().size.y / 2 : ui::PAGE_BOTTOM + node().size.y / 2;
 }
 
 }  // namespace quib::BottomBar

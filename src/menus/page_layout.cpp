@@ -5,8 +5,8 @@
 namespace quib::menu_page {
 
 Button& footButton(Node& page, const Phrase& wording, int third, ui::Tone tone) {
-    const Vec2 at{208 * static_cast<float>(third), FOOT_Y};
-    return ui::button(page, wording, {.at = at, .size = {200, FOOT_HEIGHT}, .tone = tone, .font = 28});
+    const Vec2 at{208 * static_cast<float>(third), ui::FOOT_Y};
+    return ui::button(page, wording, {.at = at, .size = {200, ui::FOOT_HEIGHT}, .tone = tone, .font = 28});
 }
 
 Image& figure(Node& parent, const std::string& path, Vec2 feet, Vec2 size) {

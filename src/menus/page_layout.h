@@ -7,10 +7,7 @@ namespace quib::menu_page {
 
 /// The width of a panel that reaches across the page.
 inline constexpr float WIDTH = 616;
-/// The row of buttons at the foot of a page. It leaves room for the ticker under it.
-inline constexpr float FOOT_Y = -394;
-inline constexpr float FOOT_HEIGHT = 84;
-/// What lies between the title bar and that row.
+/// What lies between the title bar and the row of buttons at the foot.
 inline constexpr float BODY_TOP = 290;
 inline constexpr float BODY_BOTTOM = -346;
 inline constexpr ui::Box BODY{{0, (BODY_TOP + BODY_BOTTOM) / 2}, {WIDTH, BODY_TOP - BODY_BOTTOM}};

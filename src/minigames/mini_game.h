@@ -7,6 +7,7 @@
 #include "foundation/scene_machine.h"
 #include "minigames/opening.h"
 #include "state/game_data.h"
+#include "state/requests.h"
 
 namespace quib {
 
@@ -92,7 +93,8 @@ private:
             case Scene::HELP: return opening_.beginHelp(gd.sd.*entrance_.firstHelp, entrance_.helpPage, node());
             case Scene::OP: return opening_.beginArrival(*textw, *entrance_.picture, entrance_.line);
             case Scene::END: s.bgmStop(); return FadeOut::begin(node());
-            default: return;
+            // The ticker may lie over the arrival picture, but not over the game.
+            default: return BottomBarRequests::clearText();
         }
     }
 

@@ -12,7 +12,7 @@ namespace {
 using Home::RankingWindow;
 using Home::RankingWindowLine;
 
-constexpr Vec2 LIST_SIZE{306, 452};
+constexpr Vec2 LIST_SIZE{306, 424};
 constexpr float LINE_PITCH = 82;
 constexpr Vec2 LINE_SIZE{LIST_SIZE.x - 10, LINE_PITCH - 4};
 
@@ -48,7 +48,7 @@ RankingWindowLine& addLine(Node& list, int index) {
 
 ScrollView& addList(Node& page, float x, const Phrase& heading, std::span<Ref<RankingWindowLine>> lines) {
     ui::label(page, heading, {.at = {x, 116}, .size = {290, 34}, .font = 26, .color = ui::GOLD, .outlined = true});
-    Node& well = ui::panel(page, {{x, -138}, LIST_SIZE + Vec2{8, 16}}, ui::Skin::WELL);
+    Node& well = ui::panel(page, {{x, -124}, LIST_SIZE + Vec2{8, 16}}, ui::Skin::WELL);
     ScrollView& view = ui::scrollView(well, {{}, LIST_SIZE});
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = addLine(view.content(), static_cast<int>(i));
     view.length = static_cast<float>(lines.size()) * LINE_PITCH;
@@ -88,7 +88,7 @@ void buildRanking(Node& root) {
     addHeader(page, window);
     addList(page, -158, {"トップ30", "Top 30"}, window.line_top);
     window.scroll_my = addList(page, 158, {"あなたのまわり", "Around you"}, window.line_my);
-    ui::button(page, {"閉じる", "Close"}, {.at = {0, -426}})
+    ui::button(page, {"閉じる", "Close"}, {.at = {0, ui::FOOT_Y}, .size = {260, ui::FOOT_HEIGHT}})
         .onClick("button_cancel", window, &RankingWindow::button_cancel);
 }
 

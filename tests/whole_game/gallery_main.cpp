@@ -87,10 +87,7 @@ void firstMinutes(Camera& camera) {
     camera.shoot(game, 0);
     camera.shoot(game.press("buttonMenu"));
     game.press("tapEnd");
-    player.tapHero(170);
-    camera.shoot(game);
     player.dismissMessages();
-    player.open(GameScene::RANKING);
     game.data().addLvAndHome(3000);
     camera.shoot(game);
     player.open(GameScene::RANKING);
@@ -182,14 +179,14 @@ void help(Camera& camera) {
 void stories(Camera& camera) {
     constexpr Vec2 TEXT_WINDOW{320, 820};
     Game game(camera.veteran(1, [](SaveData& sd) { sd.unlock_story.fill(true); }));
-    HomePlayer(game).open(GameScene::STORY);
-    camera.shoot(game);
     const Story::Select::Lib titles;
     for (const int id : titles.ids()) {
+        HomePlayer(game).open(GameScene::STORY);
+        if (id == titles.ids().front()) camera.shoot(game);
         game.press(fmt::format("button_tap:{}", id));
         for (int tap = 0; tap < 12 && !game.offers("button_select:0"); ++tap) game.seconds(1).tap(TEXT_WINDOW);
         camera.shoot(game);
-        game.press("button_skip").seconds(1);
+        game.restart();
     }
 }
 

@@ -30,6 +30,9 @@ inline constexpr float PAGE_BOTTOM = -480;
 inline constexpr float PAGE_MIDDLE = (PAGE_TOP + PAGE_BOTTOM) / 2;
 /// Where the title bar of a `modalWindow` ends.
 inline constexpr float HEADER_BOTTOM = 300;
+/// The row of buttons at the foot of a page. It leaves room for the home screen's ticker under it.
+inline constexpr float FOOT_Y = -394;
+inline constexpr float FOOT_HEIGHT = 84;
 /// How dark a dialog makes what is behind it.
 inline constexpr float DIM = 0.6f;
 

@@ -69,7 +69,7 @@ void buildBraveBox(Node& root) {
     box.row->length = BoxCtr::SLOT_PITCH * GameData::BRAVE_BOX_MAX + 2 * ROW_MARGIN;
 
     footButton(page, {"とじる", "Close"}, -1).onClick("button_end", box, &BoxCtr::button_end);
-    Node& count = ui::panel(page, {{104, FOOT_Y}, {404, 76}}, ui::Skin::WELL);
+    Node& count = ui::panel(page, {{104, ui::FOOT_Y}, {404, 76}}, ui::Skin::WELL);
     ui::picture(count, "img/home/menu_box", {{-156, 2}, {64, 64}});
     ui::label(count, {"勇者の数", "Braves"}, lineFrom({-112, 0}, 150, 24, ui::QUIET));
     box.headCount = ui::text(count, {.at = {110, 0}, .size = {140, 46}, .font = 38, .align = Align::RIGHT});

@@ -14,6 +14,7 @@ constexpr float FAINT = 0.35f;
 
 void Help::start() {
     gd = GameData::find();
+    BottomBarRequests::clearText();  // The buttons need the ticker's place.
     UITextJpOrEn::addFontSize(FONT_SIZE_CHANGE);
     for (const auto& each : obs_page) each->hide();
     changePage(1);

@@ -74,10 +74,10 @@ void buildIndex(Node& root) {
     index.ob_body = window;
     index.lineBase = buildLine;
 
-    Node& list = window.addChild("list", {0, -36});
+    Node& list = window.addChild("list", {0, -26});
     list.setScale(LIST_SCALE);
-    index.rect_listBase = ui::scrollView(list, {{}, Vec2{624, 660} / LIST_SCALE});
-    ui::button(window, {"とじる", "Close"}, {.at = {0, BUTTON_ROW}})
+    index.rect_listBase = ui::scrollView(list, {{}, Vec2{624, 636} / LIST_SCALE});
+    ui::button(window, {"とじる", "Close"}, {.at = {0, ui::FOOT_Y}, .size = {260, ui::FOOT_HEIGHT}})
         .onClick("button_end", index, &HelpList::button_end);
 }
 

@@ -60,7 +60,7 @@ void buildNewBraveSelect(Node& root) {
     for (int index = 0; index < TYPES; ++index) screen.cards[index] = addCard(page, screen, index);
 
     footButton(page, {"とじる", "Close"}, -1).onClick("button_end", screen, &BraveNewCtr::button_end);
-    Node& note = ui::panel(page, {{104, FOOT_Y}, {404, 76}}, ui::Skin::WELL);
+    Node& note = ui::panel(page, {{104, ui::FOOT_Y}, {404, 76}}, ui::Skin::WELL);
     ui::picture(note, "img/home/menu_box", {{-156, 2}, {64, 64}});
     ui::label(note, {"今の勇者は勇者BOXで\nひと休みします。", "Your present brave takes\na rest in the box."},
               {.at = {38, 0}, .size = {300, 56}, .font = 22, .color = ui::QUIET, .align = Align::LEFT});

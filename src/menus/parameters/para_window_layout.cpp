@@ -31,7 +31,7 @@ Text& addListText(Node& parent, Vec2 first, float width, float font, float pitch
 
 Node& addPage(Node& frame, Window& window, const Phrase& title, const char* icon) {
     const float place = static_cast<float>(window.ob_pages.size());
-    window.pageMarks.emplace_back(ui::picture(frame, icon, {{-272 + 64 * place, FOOT_Y}, {52, 52}}).node());
+    window.pageMarks.emplace_back(ui::picture(frame, icon, {{-272 + 64 * place, ui::FOOT_Y}, {52, 52}}).node());
     Node& page = frame.addChild("sheet", {}, BODY.size);
     window.ob_pages.emplace_back(page);
     page.setActive(window.ob_pages.size() == 1);

@@ -87,7 +87,8 @@ void addConfirmation(Node& page, Shop::Shop& shop) {
 
     // Buy lies over the purse, so that a second tap on it lands on nothing.
     footButton(cover, {"やめる", "Cancel"}, -1).onClick("button_buyCancel", shop, &Shop::Shop::button_buyCancel);
-    ui::button(cover, {"買う", "Buy"}, {.at = {104, FOOT_Y}, .size = {408, FOOT_HEIGHT}, .tone = ui::Tone::MAIN})
+    ui::button(cover, {"買う", "Buy"},
+               {.at = {104, ui::FOOT_Y}, .size = {408, ui::FOOT_HEIGHT}, .tone = ui::Tone::MAIN})
         .onClick("button_buy", shop, &Shop::Shop::button_buy);
     cover.hide();
 }
@@ -101,7 +102,7 @@ void buildShop(Node& root) {
     for (int index = 0; index < Wares::ITEMS; ++index) shop.itembar[index] = addItem(page, shop, index);
 
     footButton(page, {"出る", "Leave"}, -1).onClick("button_leave", shop, &Shop::Shop::button_leave);
-    Node& purse = ui::panel(page, {{104, FOOT_Y}, {404, 76}}, ui::Skin::WELL);
+    Node& purse = ui::panel(page, {{104, ui::FOOT_Y}, {404, 76}}, ui::Skin::WELL);
     ui::label(purse, {"所持金", "Your gold"}, lineFrom({-180, 0}, 130, 24, ui::QUIET));
     shop.purse = addGold(purse, {{72, 0}, {216, 46}}, 38);
     addConfirmation(page, shop);

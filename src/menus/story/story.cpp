@@ -1,6 +1,7 @@
 #include "menus/story/story.h"
 
 #include <map>
+#include "state/requests.h"
 
 #include "engine/utf8.h"
 
@@ -55,6 +56,7 @@ void Story::init(int storyid) {
 
 void Story::start() {
     gd = GameData::find();
+    BottomBarRequests::clearText();  // The text window needs the ticker's place.
     ob_skipOn->setActive(skip);
     sceneChange(Scene::SCRIPT);
 }

@@ -128,7 +128,8 @@ void buildStorySelect(Node& root) {
                                {CANVAS_SIZE.x, ui::HEADER_BOTTOM - ui::PAGE_BOTTOM}};
     addCover(page.addChild("cover", under_header.at, under_header.size));
     select.img_back = ui::scrollView(page, under_header);
-    ui::button(page, {"とじる", "Close"}, {.at = {0, -422}}).onClick("button_end", select, &Select::Window::button_end);
+    ui::button(page, {"とじる", "Close"}, {.at = {0, ui::FOOT_Y}, .size = {260, ui::FOOT_HEIGHT}})
+        .onClick("button_end", select, &Select::Window::button_end);
 }
 
 void buildStory(Node& root) {
