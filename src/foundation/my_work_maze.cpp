@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/error.h"
+#include "engine/pick.h"
 #include "foundation/my_work.h"
 
 namespace quib {
@@ -19,13 +20,6 @@ int stepAlong(const std::array<int, 4>& steps, MyWork::Direction direction) {
 bool isFloor(const MyWork::Grid& grid, MyWork::TilePos cell) {
     return cell.x >= 0 && cell.x < std::ssize(grid) && cell.y >= 0 && cell.y < std::ssize(grid[cell.x]) &&
            grid[cell.x][cell.y] == FLOOR;
-}
-
-MyWork::TilePos takeAny(std::vector<MyWork::TilePos>& cells, Random& random) {
-    const auto place = cells.begin() + random.below(static_cast<int>(cells.size()));
-    const MyWork::TilePos taken = *place;
-    cells.erase(place);
-    return taken;
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ MyWork::Grid MyWork::makeMero(int ww, int hh, Random& random) {
             if ((on_side && y % 2 == 0) || (on_end && x % 2 == 0)) starts.emplace_back(x, y);
         }
     }
-    while (!starts.empty()) makeMero_sub(takeAny(starts, random), grid, starts, random);
+    while (!starts.empty()) makeMero_sub(takeAnyOf(starts, random), grid, starts, random);
     return grid;
 }
 
@@ -71,7 +65,7 @@ void MyWork::makeMero_sub(TilePos cell, Grid& grid, std::vector<TilePos>& starts
             makeMero_sub(target, grid, starts, random);
             cell = target;
         } else if (!starts.empty()) {
-            makeMero_sub(takeAny(starts, random), grid, starts, random);
+            makeMero_sub(takeAnyOf(starts, random), grid, starts, random);
         }
     }
 }
