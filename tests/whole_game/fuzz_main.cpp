@@ -139,7 +139,7 @@ void fuzzSave(std::uint64_t seed, Random& random) {
     monkey.goHome();
     GameMainRequests::setBattleMode(static_cast<BattleMode>(random.range(1, 4)), 429);
     game.open(screen);
-    if (GameData::LOAD_ERROR) fmt::print("  refused\n");
+    if (GameData::LOAD_ERROR) fmt::print("  refused: {}\n", game.log.front());
     monkey.play(GameData::LOAD_ERROR ? 5 : 150);
 }
 

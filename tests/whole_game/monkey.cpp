@@ -1,5 +1,7 @@
 #include "whole_game/monkey.h"
 
+#include <fmt/format.h>
+
 #include <ranges>
 
 #include "battle/tactics.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr std::string_view WAYS_OUT[]{"button_ok",        "button_end",       "button_leave",     "backButton",
                                       "button_cancel",    "button_buyCancel", "tapEnd",           "button_next_cancel",
                                       "gacha_button_end", "game_tap_resign",  "button_box_cancel"};
+constexpr std::string_view ESCAPE = "command_skill_tap:10000";
 constexpr std::array TYPED{"a", "Bob", "ゆうしゃ", "😀😀😀😀😀😀", " ", "WWWWWWWWWWWWWWWWWWWWWWWW", "\"\\\t'%", "\xff\xfe"};
 
 std::string handlerOf(const Look::Target& button) {
@@ -129,11 +132,15 @@ void Monkey::restart() {
 void Monkey::goHome() {
     constexpr int PATIENCE = 20'000;
     for (int tries = 0; game_.scene() != GameScene::LEVELUP || !game_.offers("buttonMenu"); ++tries) {
-        if (tries == PATIENCE) fail("{} cannot be left", game_.sceneName());
         const Look look = inspect();
+        if (tries == PATIENCE) fail("{} cannot be left; it says: {}", game_.sceneName(), fmt::join(look.texts, " | "));
         if (game_.scene() == GameScene::NAME) game_.key(Key::ERASE).type(std::to_string(tries));
         const auto way = std::ranges::find_first_of(WAYS_OUT, look.buttons, {}, {}, &Look::Target::name);
-        if (way != std::end(WAYS_OUT) && random_.chance(80)) {
+        if (look.offers(ESCAPE) && random_.chance(80)) {
+            // Chance alone would hardly ever give four heroes their orders in a row.
+            const Vec2 point = *findButton(game_.world(), ESCAPE);
+            game_.tap(point).tap(point);
+        } else if (way != std::end(WAYS_OUT) && random_.chance(80)) {
             game_.press(std::string(*way));
         } else {
             game_.tap(random_.chance(70) ? aim(look) : anywhere());
