@@ -3,7 +3,7 @@
 set(QUIB_FONT "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Bold.ttf" CACHE FILEPATH "The game's font")
 set(QUIB_ASSETS "${CMAKE_BINARY_DIR}/assets")
 set(asset_sources "${PROJECT_SOURCE_DIR}/assets")
-file(GLOB bake_helpers "${PROJECT_SOURCE_DIR}/tools/bake/*.sh")
+file(GLOB bake_includes "${PROJECT_SOURCE_DIR}/tools/bake/*.sh")
 set(baked "")
 
 # Adds the rule that makes `output` from `source` with one of the scripts in tools/bake.
@@ -11,7 +11,7 @@ macro(bake script source output)
     add_custom_command(
         OUTPUT "${QUIB_ASSETS}/${output}"
         COMMAND "${PROJECT_SOURCE_DIR}/tools/bake/${script}" "${source}" "${QUIB_ASSETS}/${output}" ${ARGN}
-        DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/tools/bake/${script}" ${bake_helpers}
+        DEPENDS "${source}" "${PROJECT_SOURCE_DIR}/tools/bake/${script}" ${bake_includes}
         COMMENT "Baking ${output}"
         VERBATIM)
     list(APPEND baked "${QUIB_ASSETS}/${output}")

@@ -80,27 +80,27 @@ ServiceClient::Result ServiceClient::getWWW() {
     }
 }
 
-WebForm ServiceClient::sessionForm(const WebForm& fields) const {
+WebForm ServiceClient::loggedInForm(const WebForm& fields) const {
     WebForm form{{"baseid", gameID}, {"basep", settings.gamePass}, {"userid", userID()}, {"code", gd->passCode}};
     form.insert(form.end(), fields.begin(), fields.end());
     return form;
 }
 
 void ServiceClient::netbattleDeckEntry(const std::string& deck, int power) {
-    post("netbattle.php", sessionForm({{"mode", "add"}, {"deck", deck}, {"deckp", to_string(power)}}));
+    post("netbattle.php", loggedInForm({{"mode", "add"}, {"deck", deck}, {"deckp", to_string(power)}}));
 }
 
 void ServiceClient::netbattleMatching(int type, int power) {
-    post("netbattle.php", sessionForm({{"mode", "match"}, {"type", to_string(type)}, {"deckp", to_string(power)}}));
+    post("netbattle.php", loggedInForm({{"mode", "match"}, {"type", to_string(type)}, {"deckp", to_string(power)}}));
 }
 
 void ServiceClient::netbattleEndCall(WinInfo outcome, int points) {
     post("netbattle.php",
-         sessionForm({{"mode", "end"}, {"win", to_string(static_cast<int>(outcome))}, {"rp", to_string(points)}}));
+         loggedInForm({{"mode", "end"}, {"win", to_string(static_cast<int>(outcome))}, {"rp", to_string(points)}}));
 }
 
 void ServiceClient::temp() {
-    post("", sessionForm({{"mode", "new"}, {"", ""}}));
+    post("", loggedInForm({{"mode", "new"}, {"", ""}}));
 }
 
 }  // namespace quib

@@ -38,8 +38,8 @@ protected:
 
     void bind(GameData& game_data, std::string base_address);
     void post(const std::string& script, const WebForm& form, AnswerCheck check = {}, bool loginn = false);
-    /// The fields after the four that name the game and the player's session.
-    WebForm sessionForm(const WebForm& fields) const;
+    /// The fields after the four that name the game and the player's login.
+    WebForm loggedInForm(const WebForm& fields) const;
 
     virtual bool& networkBan() const = 0;
     virtual const std::string& userID() const = 0;

@@ -71,7 +71,7 @@ public:
     BraveDataLib lib_b;
     BraveMeritDataLib lib_bm;
     SaveData sd;
-    /// The older account client's session code.
+    /// The older account client's login code.
     std::string passCode;
     BattleMode battleMode = BattleMode::NONE;
     BattleWin battleWin = BattleWin::NONE;

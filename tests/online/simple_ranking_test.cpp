@@ -53,8 +53,8 @@ TEST_F(RankingClient, SendsEachRequestsFieldsInOrder) {
     const std::string base = "/ombrel/mobile/quib/";
     const std::string ranking =
         base + "ranking.php userid=tester&userpass=pw&groupid=quib&rankingid=quib_main&rankingpass=RP&mode=";
-    const std::string session = " baseid=fernvale&basep=tamarind7q&userid=tester&code=C&mode=";
-    const std::string battle = base + "netbattle.php" + session;
+    const std::string login = " baseid=fernvale&basep=tamarind7q&userid=tester&code=C&mode=";
+    const std::string battle = base + "netbattle.php" + login;
     EXPECT_THAT(
         web.sent,
         ElementsAre(base + "name.php mode=entry&name= 勇者",
@@ -63,7 +63,7 @@ TEST_F(RankingClient, SendsEachRequestsFieldsInOrder) {
                     ranking + "score&op_score=7&op_time=125&op_sindo=0&op_combo=0&op_ultracombo=0&op_playnum=0&"
                               "op_clearnum=0&op_usecharaid=0&op_syura=0",
                     ranking + "getrank", battle + "add&deck=1,2&deckp=30", battle + "match&type=2&deckp=30",
-                    battle + "end&win=3&rp=-5", base + session + "new&="));
+                    battle + "end&win=3&rp=-5", base + login + "new&="));
 }
 
 TEST_F(RankingClient, AnAnswerThatCannotBeUsedIsAnError) {

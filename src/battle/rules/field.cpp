@@ -13,7 +13,7 @@ using Para = CharacterData::Para;
 using Column = EnemyDataLib::Para;
 
 /// So many of the box's strongest come to help; the active hero may be one of them.
-constexpr std::size_t HELPERS = 4;
+constexpr std::size_t COMPANIONS = 4;
 
 std::vector<int> partsOf(Mode mode) {
     switch (mode) {
@@ -28,7 +28,7 @@ std::vector<int> strongestOf(const SaveData& sd) {
     std::vector<int> places(sd.brave.size());
     std::iota(places.begin(), places.end(), 0);
     std::ranges::stable_sort(places, std::greater{}, [&](int place) { return sd.brave[place]->cData->getTuyosa(); });
-    places.resize(std::min(places.size(), HELPERS));
+    places.resize(std::min(places.size(), COMPANIONS));
     return places;
 }
 

@@ -148,7 +148,7 @@ void QuestWindow::resultTask() {
             makeQuestResult().initLv(quest_.lv);
             return wait_.set(POPUP_GAP);
         case Reward::ITEM:
-            if (quest_.itemID > 0) makeQuestResult().initItem(gd->lib_item.name(quest_.itemID));
+            if (quest_.itemID > 0) makeQuestResultItem(gd->lib_item.name(quest_.itemID));
             return close();
         case Reward::DONE: return;
     }

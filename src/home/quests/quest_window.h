@@ -73,6 +73,7 @@ private:
     /// Takes the quest from the held ones, the first time only.
     void release();
     QuestResult& makeQuestResult();
+    void makeQuestResultItem(const std::string& name) { makeQuestResult().initItem(name); }
     void close();
     Vec2 pointer() const;
 

@@ -26,7 +26,7 @@ void maze(Node& stage) {
     }
     icon(stage, object("03_stairs"), cell(6, 1), TILE);
     icon(stage, object("15_treasure_box"), cell(1, 3), TILE);
-    figure(stage, "img/enemy/dan_e11", cell(4, 2), TILE);
+    figure(stage, "img/enemyL/dan_e11@2x", cell(4, 2), TILE);
     figure(stage, "img/MiniDungeon/dan_brave1", cell(2, 1), TILE);
     dummyButton(stage, {}, {.at = {-20, -116}, .size = {110, 84}, .icon = "ui/arrow"}).child("icon").rotation = 180;
     dummyButton(stage, {}, {.at = {100, -116}, .size = {110, 84}, .icon = "ui/arrow"});
@@ -57,7 +57,7 @@ Pages cavePages() {
              for (const float y : {80.0f, -80.0f}) arrow(stage, {10, y});
              figure(stage, "Sprites/brave1_2", {120, 84}, 150);
              note(stage, "HP\n+50%", {232, 84}, 32, ui::HP);
-             figure(stage, "img/enemy/dan_e12", {120, -84}, 140);
+             figure(stage, "img/enemyL/dan_e12@2x", {120, -84}, 140);
              icon(stage, "img/story/balloons/heart", {226, -60}, 92);
          }},
         {{"仲間と属性", "Friends and elements"},
@@ -80,7 +80,7 @@ Pages cavePages() {
                      {"img/MiniDungeon/item_mushroom", {"3本で階段の草が\n消える", "3 clear the grassy stairs"}},
                      {"img/MiniDungeon/item_red_grass", {"毒沼が平気になる", "Makes swamps harmless"}},
                      {"img/MiniDungeon/item_torch", {"暗闇を照らす", "Lights up the dark"}},
-                     {"img/enemy/dan_e61", {"3体たおすと\n封印がとける", "Break 3 to lift the blue seal"}},
+                     {"img/enemyL/dan_e61@2x", {"3体たおすと\n封印がとける", "Break 3 to lift the blue seal"}},
                      {object("16_skull_box_1"), {"大当たりかワナ", "A jackpot or a trap"}}});
          }},
     };

@@ -29,7 +29,7 @@ Pages towerPages() {
           "ahead.\nHigher up, some like to improvise."},
          [](Node& stage) {
              scenery(stage, ROOM, 0.6f, 0.6f);
-             figure(stage, "img/enemy/dan_e11", {-210, 80}, 140);
+             figure(stage, "img/enemyL/dan_e11@2x", {-210, 80}, 140);
              figure(stage, "Sprites/brave1_2", {-210, -80}, 150);
              for (float x = -80; const char* sign : {ATTACK, GUARD, ATTACK}) {
                  icon(stage, sign, {x, 80}, 92);
@@ -61,7 +61,7 @@ Pages towerPages() {
              scenery(stage, "img/MiniBattle/tower", 0.3f, 0.6f);
              lineUp(stage, 30, 140,
                     {{"img/MiniBattle/box_open", {"宝箱にはゴールド", "Boxes hold gold"}},
-                     {"img/enemy/dan_e53", {"…かミミック", "...or teeth"}},
+                     {"img/enemyL/dan_e53@2x", {"…かミミック", "...or teeth"}},
                      {"img/home/heart", {"ホームで回復", "Heal at home"}}});
          }},
     };

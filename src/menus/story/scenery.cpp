@@ -33,9 +33,9 @@ struct Setting {
     Guest guest;
 };
 
-constexpr Part TURNIP_THIEF[]{{"img/enemy/dan_e14"}};
-constexpr Part NIGHT_OWL[]{{"img/enemy/dan_e18"}};
-constexpr Part SNOWBALL_HARE[]{{"img/enemy/dan_e25"}};
+constexpr Part TURNIP_THIEF[]{{"img/enemyL/dan_e14@2x"}};
+constexpr Part NIGHT_OWL[]{{"img/enemyL/dan_e18@2x"}};
+constexpr Part SNOWBALL_HARE[]{{"img/enemyL/dan_e25@2x"}};
 constexpr Part DEEP_DEVIL_LORD[]{{"img/Battle/daimao/body", {0, -21}},
                                  {"img/Battle/daimao/head", {0, 102}},
                                  {"img/Battle/daimao/sword_broken", {-221, 13}},

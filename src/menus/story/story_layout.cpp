@@ -62,8 +62,8 @@ void buildFace(Node& root, int hero_look) {
 void addChoices(Node& root, TextWindow& window) {
     window.ob_buttonSet = root.addChild("choices");
     for (std::size_t i = 0; i < TextWindow::CHOICES; ++i) {
-        const Vec2 at{0, 236 - 92 * static_cast<float>(i)};
-        Button& choice = ui::button(*window.ob_buttonSet, {}, {.at = at, .size = {500, 86}, .tone = ui::Tone::MAGIC})
+        const Vec2 at{0, 244 - 82 * static_cast<float>(i)};
+        Button& choice = ui::button(*window.ob_buttonSet, {}, {.at = at, .size = {500, 80}, .tone = ui::Tone::MAGIC})
                              .onClick("button_select", window, &TextWindow::button_select, static_cast<int>(i));
         window.ob_button_select[i] = choice.node();
         window.text_select[i] =

@@ -1,5 +1,7 @@
 #include "minigames/cave/cave_turn.h"
 
+#include "engine/pick.h"
+
 #include <numeric>
 
 #include "state/safe_math.h"
@@ -151,7 +153,7 @@ bool CaveTurn::tryRevive(int actor) {
     }
     if (fallen.empty() || !random_.chance(skill->param)) return false;
 
-    const int patient = fallen[random_.below(static_cast<int>(fallen.size()))];
+    const int patient = anyOf(fallen, random_);
     const std::string name = getCharaName(patient);
     events_.push_back({.text = party_.battleText(*skill), .efAttack = actor});
     events_.push_back({.text = Phrase{name + "は復活した！！", "Revived " + name + "!"},

@@ -99,38 +99,38 @@ void CGIctr::login() {
 }
 
 void CGIctr::nameEntry(const std::string& name) {
-    post("name.php", sessionForm({{"mode", "new"}, {"name", name}}));
+    post("name.php", loggedInForm({{"mode", "new"}, {"name", name}}));
 }
 
 void CGIctr::rankingScoreAdd() {
-    post("ranking.php", sessionForm({{"mode", "add"}}));
+    post("ranking.php", loggedInForm({{"mode", "add"}}));
 }
 
 void CGIctr::rankingInfoGet(int count) {
-    post("ranking.php", sessionForm({{"mode", "ranking"}, {"topx", to_string(count)}}));
+    post("ranking.php", loggedInForm({{"mode", "ranking"}, {"topx", to_string(count)}}));
 }
 
 void CGIctr::bugreportListGet() {
-    post("bugreport.php", sessionForm({{"mode", "get"}, {"ver", to_string(gd->sd.bugreportListVer)}}));
+    post("bugreport.php", loggedInForm({{"mode", "get"}, {"ver", to_string(gd->sd.bugreportListVer)}}));
 }
 
 void CGIctr::bugreportReportSend(int report_number, int bug_id, int report_id, const std::string& save_text,
                                  const std::string& title, const std::string& text) {
-    post("bugreport.php", sessionForm({{"mode", "report"},
-                                       {"repoida", to_string(report_number)},
-                                       {"bugid", to_string(bug_id)},
-                                       {"repoid", to_string(report_id)},
-                                       {"data", save_text},
-                                       {"title", title},
-                                       {"text", text}}));
+    post("bugreport.php", loggedInForm({{"mode", "report"},
+                                        {"repoida", to_string(report_number)},
+                                        {"bugid", to_string(bug_id)},
+                                        {"repoid", to_string(report_id)},
+                                        {"data", save_text},
+                                        {"title", title},
+                                        {"text", text}}));
 }
 
 void CGIctr::bugreportButton(int bug_id) {
-    post("bugreport.php", sessionForm({{"mode", "button"}, {"bugid", to_string(bug_id)}}));
+    post("bugreport.php", loggedInForm({{"mode", "button"}, {"bugid", to_string(bug_id)}}));
 }
 
 void CGIctr::infoCheck() {
-    post("info.php", sessionForm({{"mode", "check"}, {"infoid", to_string(gd->sd.infoListVer)}}));
+    post("info.php", loggedInForm({{"mode", "check"}, {"infoid", to_string(gd->sd.infoListVer)}}));
 }
 
 }  // namespace quib
