@@ -95,6 +95,20 @@ TEST(BossBattle, TheSecretBossesFallToAPartyAfterTheirFinalBlasts) {
     }
 }
 
+TEST(BossBattle, AUsedUpItemLeavesTheItemPages) {
+    Game game{readyFor(Mode::MAO, 4, [](SaveData& sd) { sd.brave[0]->items = {{HERB, 1}, {BRAVE_SLASH, 1}}; })};
+    openBattle(game, Mode::MAO);
+    BattlePlayer player(game);
+    player.playToCommands();
+    player.give(0, {HERB, 0});
+    player.playUntil([&] { return player.battle()->scene() == Scene::BATTLE; });
+    player.playToCommands();
+    game.press("command_chara_tap:0");
+    const std::string shown = testing::PrintToString(game.look().texts);
+    EXPECT_THAT(shown, testing::HasSubstr("Brave Slash"));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("Herb")));
+}
+
 TEST(BossBattle, ALossIsSavedAtOnce) {
     Game game{savedWith()};
     openBattle(game, Mode::MAO);

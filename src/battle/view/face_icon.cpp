@@ -52,9 +52,11 @@ void FaceIcon::offBlink() {
 void FaceIcon::setItems(const std::vector<BattleItemData>& carried) {
     const ItemDataLib& lib_i = GameData::find().lib_item;
     items.clear();
-    for (std::size_t line = 0; line < carried.size(); ++line) {
-        if (line % LINES_PER_PAGE == 0) items.emplace_back();
-        const BattleItemData& item = carried[line];
+    std::size_t lines = 0;
+    for (const BattleItemData& item : carried) {
+        // A name without a count reads as the last one, so what is used up has no line.
+        if (item.num < 1 && !lib_i.isSkill(item.ID) && !lib_i.isEquipment(item.ID)) continue;
+        if (lines++ % LINES_PER_PAGE == 0) items.emplace_back();
         items.back() += lib_i.name(item.ID).str() + (item.num >= 2 ? countSuffix(item.num) : "") + "\n";
     }
     ob_morePages->setActive(items.size() > 1);
