@@ -110,7 +110,7 @@ void MenuBarCtr::buttonBraveBox() {
 void MenuBarCtr::buttonConfig() {
     choose(Type::CONFIG, GameScene::CONFIG,
            {"サウンドや言語設定などできる。？？？はこのゲーム中で暗号を入手すると、その暗号が表示されるぞ。",
-            "Can customize sound and language. \?\?\? is password."});
+            "Can customize sound and language. ??? is password."});
 }
 
 }  // namespace quib
