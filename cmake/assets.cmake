@@ -5,6 +5,7 @@ set(QUIB_ASSETS "${CMAKE_BINARY_DIR}/assets")
 set(asset_sources "${PROJECT_SOURCE_DIR}/assets")
 file(GLOB bake_includes "${PROJECT_SOURCE_DIR}/tools/bake/*.sh")
 set(baked "")
+set(drafts "")
 
 # Adds the rule that makes `output` from `source` with one of the scripts in tools/bake.
 macro(bake script source output)
@@ -15,6 +16,11 @@ macro(bake script source output)
         COMMENT "Baking ${output}"
         VERBATIM)
     list(APPEND baked "${QUIB_ASSETS}/${output}")
+endmacro()
+
+macro(bake_picture source output)
+    bake(picture "${source}" "${output}" "${QUIB_ASSETS}/drafts/${output}" ${ARGN})
+    list(APPEND drafts "${QUIB_ASSETS}/drafts/${output}")
 endmacro()
 
 macro(copy_asset source output)
@@ -33,10 +39,10 @@ foreach(name IN LISTS names)
     if(name MATCHES "^img/enemy/(.+)\\.svg$")
         # One drawing serves as the 48-unit cave tile and as the full-size picture.
         set(monster "${CMAKE_MATCH_1}")
-        bake(picture "${source}" "img/enemy/${monster}.png" 96)
-        bake(picture "${source}" "img/enemyL/${monster}@2x.png")
+        bake_picture("${source}" "img/enemy/${monster}.png" 96)
+        bake_picture("${source}" "img/enemyL/${monster}@2x.png")
     elseif(name MATCHES "^(.+)\\.svg$")
-        bake(picture "${source}" "${CMAKE_MATCH_1}.png")
+        bake_picture("${source}" "${CMAKE_MATCH_1}.png")
     elseif(name MATCHES "^(.+)\\.abc$")
         bake(tune "${source}" "${CMAKE_MATCH_1}.ogg")
     elseif(name MATCHES "^(.+)\\.sox$")
@@ -51,7 +57,7 @@ copy_asset("${QUIB_FONT}" "font.ttf")
 
 # The output of a renamed or removed source must not linger: it would join a sprite sheet or hide a missing resource.
 file(GLOB_RECURSE stale "${QUIB_ASSETS}/*")
-list(REMOVE_ITEM stale ${baked})
+list(REMOVE_ITEM stale ${baked} ${drafts})
 if(stale)
     file(REMOVE ${stale})
 endif()

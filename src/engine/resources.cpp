@@ -41,7 +41,9 @@ Sprite Resources::sprite(const std::string& path) {
         missing_.insert(path);
         return {};
     }
-    return Sprite(&(pictures_[path] = {.path = path, .file = file, .size = *size}));
+    std::string draft = fileOf("drafts/" + path, ".png");
+    if (std::error_code absent; !std::filesystem::is_regular_file(draft, absent)) draft.clear();
+    return Sprite(&(pictures_[path] = {.path = path, .file = file, .draft = draft, .size = *size}));
 }
 
 const std::vector<Sprite>& Resources::sheet(const std::string& path) {

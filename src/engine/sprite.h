@@ -10,12 +10,17 @@ namespace quib {
 struct Picture {
     /// The bake renders this many pixels for each canvas unit.
     static constexpr float PIXELS_PER_UNIT = 2;
+    static constexpr float DRAFT_PIXELS_PER_UNIT = 0.5f;
 
     std::string path;
     /// Either the file that holds the PNG, or its bytes.
     std::string file;
     std::string bytes;
+    /// The file of a coarse copy, which a small picture does without.
+    std::string draft;
     Vec2 size;
+
+    float pixelCount() const { return size.x * size.y * PIXELS_PER_UNIT * PIXELS_PER_UNIT; }
 };
 
 /// A cheap handle to a picture; null when the resource is missing.

@@ -16,7 +16,7 @@ SDL_Renderer* softwareRenderer(SDL_Surface* surface) {
 
 /// Twice the canvas's size: halving it afterwards smooths what the software renderer leaves jagged.
 struct Offscreen::Target {
-    explicit Target(Font& font) : renderer(*sdl, font) {}
+    explicit Target(Font& font) : renderer(*sdl, font, Renderer::Loading::WAIT) {}
 
     Bitmap bitmap{static_cast<int>(CANVAS_SIZE.x) * 2, static_cast<int>(CANVAS_SIZE.y) * 2};
     SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,

@@ -13,7 +13,9 @@ namespace {
 constexpr SDL_Color LETTERBOX{0x1a, 0x11, 0x26, 0xff};
 constexpr std::size_t LADDER_STEPS = 4;
 /// A backdrop of more pixels than this is not kept finer than a small window can show.
-constexpr std::size_t LARGE_PICTURE = 400'000;
+constexpr float LARGE_PICTURE = 400'000;
+/// How many pixels a frame has the time to decode.
+constexpr float FRAME_BUDGET = 400'000;
 /// How many frames an unused texture is kept.
 constexpr long PICTURE_GRACE = 1200;
 constexpr long LINE_GRACE = 120;
@@ -36,20 +38,28 @@ Vec2 rounded(Vec2 point) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, Font& font) : target_(&target), font_(font), software_(isSoftware(target)) {}
+Renderer::Renderer(SDL_Renderer& target, Font& font, Loading loading)
+    : target_(&target), font_(font), loading_(loading), software_(isSoftware(target)) {}
 
 void Renderer::render(World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     const Viewport viewport{{static_cast<float>(width), static_cast<float>(height)}};
-    if ((viewport.pixelsPerUnit() > 1) != (viewport_.pixelsPerUnit() > 1)) pictures_.clear();
+    const bool was_small = isSmallWindow();
     viewport_ = viewport;
     to_pixels_ = viewport.toPixels();
+    if (isSmallWindow() != was_small) {
+        decoding_ = {};
+        pictures_.clear();
+    }
+    if (decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        keep(decoding_.get());
 
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, LETTERBOX.a);
     SDL_RenderClear(target_);
+    pixels_decoded_in_frame_ = 0;
     world.draw(*this);
     if (++frame_ % 60 == 0) forgetUnused();
 }
@@ -78,28 +88,53 @@ TextureHandle Renderer::upload(Bitmap bitmap) const {
     return texture;
 }
 
-SDL_Texture* Renderer::textureOf(const Quad& quad, const Affine& to_pixels) {
-    Ladder& ladder = pictures_[{quad.sprite.picture(), quad.silhouette}];
-    ladder.lastUsed = frame_;
-    if (ladder.steps.empty()) {
-        Bitmap bitmap(*quad.sprite.picture());
-        const bool large = bitmap.pixels.size() > LARGE_PICTURE;
-        ladder.pixelsPerUnit = Picture::PIXELS_PER_UNIT;
-        if (large && viewport_.pixelsPerUnit() <= 1) {
-            bitmap = bitmap.halved();
-            ladder.pixelsPerUnit /= 2;
-        }
-        if (quad.silhouette) bitmap.whiten();
-        while (!large && ladder.steps.size() + 1 < LADDER_STEPS) {
-            ladder.steps.push_back(upload(std::exchange(bitmap, bitmap.halved())));
-        }
-        ladder.steps.push_back(upload(std::move(bitmap)));
-    }
+Renderer::Decoded Renderer::decode(PictureKey key, bool small_window) {
+    const auto [picture, silhouette] = key;
+    Decoded decoded{key, Bitmap(*picture), Picture::PIXELS_PER_UNIT};
+    if (picture->pixelCount() > LARGE_PICTURE && small_window)
+        decoded = {key, decoded.bitmap.halved(), Picture::PIXELS_PER_UNIT / 2};
+    if (silhouette) decoded.bitmap.whiten();
+    return decoded;
+}
 
-    // The smallest step that is not enlarged along either axis.
+Renderer::Decoded Renderer::decodeDraft(PictureKey key) {
+    const auto [picture, silhouette] = key;
+    Bitmap bitmap(Picture{.path = picture->path, .file = picture->draft});
+    if (silhouette) bitmap.whiten();
+    return {key, std::move(bitmap), Picture::DRAFT_PIXELS_PER_UNIT};
+}
+
+void Renderer::keep(Decoded decoded) {
+    Ladder& ladder = pictures_[decoded.key] = {.pixelsPerUnit = decoded.pixelsPerUnit, .lastUsed = frame_};
+    const std::size_t steps = decoded.key.first->pixelCount() > LARGE_PICTURE && !ladder.isDraft() ? 1 : LADDER_STEPS;
+    while (ladder.steps.size() + 1 < steps) {
+        ladder.steps.push_back(upload(std::exchange(decoded.bitmap, decoded.bitmap.halved())));
+    }
+    ladder.steps.push_back(upload(std::move(decoded.bitmap)));
+}
+
+SDL_Texture* Renderer::textureOf(const Quad& quad, const Affine& to_pixels) {
+    const PictureKey key{quad.sprite.picture(), quad.silhouette};
+    Ladder& ladder = pictures_[key];
+    if (ladder.steps.empty()) {
+        const float pixels = pixels_decoded_in_frame_ + key.first->pixelCount();
+        if (loading_ == Loading::DRAFT && pixels > FRAME_BUDGET && !key.first->draft.empty()) {
+            keep(decodeDraft(key));
+        } else {
+            keep(decode(key, isSmallWindow()));
+            pixels_decoded_in_frame_ = pixels;
+        }
+    }
+    ladder.lastUsed = frame_;
+
     const Vec2 source = quad.sprite.size() * quad.part.size() * ladder.pixelsPerUnit;
     float zoom = std::max(to_pixels.right.length() * quad.rect.width / source.x,
                           to_pixels.up.length() * quad.rect.height / source.y);
+    if (ladder.isDraft() && zoom > 1 && !decoding_.valid()) {
+        decoding_ = std::async(std::launch::async, decode, key, isSmallWindow());
+    }
+
+    // The smallest step that is not enlarged along either axis.
     std::size_t step = 0;
     for (; zoom < 0.45f && step + 1 < ladder.steps.size(); zoom *= 2) ++step;
     return ladder.steps[step].get();

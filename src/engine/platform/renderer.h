@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -18,7 +19,11 @@ class World;
 /// Draws a world with an SDL renderer. Pictures and lines of text are kept as textures for as long as they are in use.
 class Renderer : public Painter {
 public:
-    Renderer(SDL_Renderer& target, Font& font);
+    /// What a frame does about a new picture that it has no time to decode: wait for it, or show its draft while
+    /// another thread decodes it.
+    enum class Loading { WAIT, DRAFT };
+
+    Renderer(SDL_Renderer& target, Font& font, Loading loading);
 
     /// Draws a frame over the whole target; presenting it is the caller's business.
     void render(World& world);
@@ -30,11 +35,20 @@ public:
     void text(const Affine& transform, const TextRun& run) override;
 
 private:
+    /// A picture, and whether it is wanted as a silhouette.
+    using PictureKey = std::pair<const Picture*, bool>;
+    struct Decoded {
+        PictureKey key;
+        Bitmap bitmap;
+        float pixelsPerUnit;
+    };
     /// A picture at ever smaller sizes, so that one drawn small does not shimmer.
     struct Ladder {
         std::vector<TextureHandle> steps;
         float pixelsPerUnit = 0;
         long lastUsed = 0;
+
+        bool isDraft() const { return pixelsPerUnit == Picture::DRAFT_PIXELS_PER_UNIT; }
     };
     struct Line {
         TextureHandle texture;
@@ -43,6 +57,10 @@ private:
         long lastUsed = 0;
     };
 
+    static Decoded decode(PictureKey key, bool small_window);
+    static Decoded decodeDraft(PictureKey key);
+    void keep(Decoded decoded);
+    bool isSmallWindow() const { return viewport_.pixelsPerUnit() <= 1; }
     SDL_Texture* textureOf(const Quad& quad, const Affine& to_pixels);
     TextureHandle upload(Bitmap bitmap) const;
     void fill(SDL_Texture* texture, const Affine& to_pixels, const Quad& quad);
@@ -51,13 +69,16 @@ private:
 
     SDL_Renderer* target_;
     Font& font_;
+    Loading loading_;
     bool software_;
     Viewport viewport_;
     Affine to_pixels_;
     long frame_ = 0;
+    float pixels_decoded_in_frame_ = 0;
     long lines_rasterised_ = 0;
-    /// By picture, and whether it is a silhouette.
-    std::map<std::pair<const Picture*, bool>, Ladder> pictures_;
+    std::map<PictureKey, Ladder> pictures_;
+    /// One picture at a time, which bounds the memory in use and the uploads of a frame.
+    std::future<Decoded> decoding_;
     /// By size and spread in quarter pixels, and text.
     std::map<std::tuple<long, long, std::string>, Line, std::less<>> lines_;
 };
