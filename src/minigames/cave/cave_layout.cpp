@@ -63,8 +63,9 @@ void riceBallButton(Node& parent, MiniDungeon& cave) {
     Button& button = ui::button(parent, {}, {.at = {-174, CONTROLS_Y}, .size = {132, DECK.size.y}, .tone = Tone::GOLD});
     cave.ob_buttonSet_onigiri = button.onClick("button_onigiri", cave, &MiniDungeon::button_onigiri);
     ui::picture(button.node(), RICE_BALL, {{0, 22}, {72, 72}});
-    cave.text_onigirinum =
-        ui::text(button.node(), {.at = {0, -30}, .size = {110, 36}, .font = 30, .outlined = true, .wrap = false});
+    // Not under the button, which is dimmed in a battle, when the count still matters.
+    const Vec2 at = button.node().position + Vec2{0, -30};
+    cave.text_onigirinum = ui::text(parent, {.at = at, .size = {110, 36}, .font = 30, .outlined = true, .wrap = false});
 }
 
 Node& arrows(Node& deck, MiniDungeon& cave) {
