@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/platform/desktop.h"
+#include "engine/platform/font.h"
 #include "engine/platform/offscreen.h"
 #include "foundation/ui/controls.h"
 #include "support/driver.h"
@@ -118,6 +122,25 @@ TEST(Text, IsOnlyRasterisedWhenItChanges) {
     }
     text.setText("Level 2");
     EXPECT_GT(stage.draw().linesRasterised(), first);
+}
+
+TEST(Picture, ABigOneShowsAsADraftAndThenSharp) {
+    Driver stage;
+    ui::picture(stage.root(), "img/online/welcome");
+    const std::string file = stage.dataDir() + "/shot.png";
+    const auto shotOf = [&](Offscreen& screen) {
+        screen.render(stage.world());
+        screen.savePng(file);
+        std::ifstream png(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(png), {});
+    };
+    const std::string sharp = shotOf(stage.draw());
+
+    Font font(findAssets() + "/font.ttf");
+    Offscreen hurried(font, Loading::DRAFT);
+    int drafts = 0;
+    while (shotOf(hurried) != sharp) ASSERT_LT(++drafts, 200);
+    EXPECT_GT(drafts, 0);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace quib {
 struct Mask;
 struct Picture;
 
+/// What a frame does about a new picture that it has no time to decode: wait for it, or show its draft while another
+/// thread decodes it.
+enum class Loading { WAIT, DRAFT };
+
 /// Pixels in memory, row by row from the top. The colours are multiplied by their alpha, so that they can be averaged.
 struct Bitmap {
     struct Pixel {

@@ -16,7 +16,7 @@ SDL_Renderer* softwareRenderer(SDL_Surface* surface) {
 
 /// Twice the canvas's size: halving it afterwards smooths what the software renderer leaves jagged.
 struct Offscreen::Target {
-    explicit Target(Font& font) : renderer(*sdl, font, Renderer::Loading::WAIT) {}
+    Target(Font& font, Loading loading) : renderer(*sdl, font, loading) {}
 
     Bitmap bitmap{static_cast<int>(CANVAS_SIZE.x) * 2, static_cast<int>(CANVAS_SIZE.y) * 2};
     SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
@@ -25,7 +25,7 @@ struct Offscreen::Target {
     Renderer renderer;
 };
 
-Offscreen::Offscreen(Font& font) : target_(std::make_unique<Target>(font)) {}
+Offscreen::Offscreen(Font& font, Loading loading) : target_(std::make_unique<Target>(font, loading)) {}
 
 Offscreen::~Offscreen() = default;
 

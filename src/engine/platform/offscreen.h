@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/bitmap.h"
+
 namespace quib {
 
 class Font;
@@ -11,7 +13,7 @@ class World;
 /// Draws a world into memory, with no window and no graphics card.
 class Offscreen {
 public:
-    explicit Offscreen(Font& font);
+    explicit Offscreen(Font& font, Loading loading = Loading::WAIT);
     ~Offscreen();
 
     void render(World& world);

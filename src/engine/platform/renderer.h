@@ -19,10 +19,6 @@ class World;
 /// Draws a world with an SDL renderer. Pictures and lines of text are kept as textures for as long as they are in use.
 class Renderer : public Painter {
 public:
-    /// What a frame does about a new picture that it has no time to decode: wait for it, or show its draft while
-    /// another thread decodes it.
-    enum class Loading { WAIT, DRAFT };
-
     Renderer(SDL_Renderer& target, Font& font, Loading loading);
 
     /// Draws a frame over the whole target; presenting it is the caller's business.

@@ -72,7 +72,7 @@ public:
         : window_(handles.window.get()), sdl_(handles.renderer.get()), world_(world), mixer_(mixer) {}
 
     void run(Font& font) {
-        Renderer renderer(*sdl_, font, Renderer::Loading::DRAFT);
+        Renderer renderer(*sdl_, font, Loading::DRAFT);
         SDL_StopTextInput();
         bool first = true;
         auto last = SteadyClock::now();
