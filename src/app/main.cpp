@@ -1,5 +1,6 @@
 #include <csignal>
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/host.h"
@@ -33,13 +34,22 @@ void play(const Options& options) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    std::optional<quib::Options> options;
     try {
-        if (const auto options = quib::parseOptions(argc, argv, "Quib: tap a hero, save the world."))
-            quib::play(*options);
+        options = quib::parseOptions(argc, argv, "Quib: tap a hero, save the world.");
+        if (!options) return 0;
+    } catch (const std::exception& error) {
+        // Flags are typed in a shell, which shows what is wrong.
+        quib::writeLog(error.what());
+        return 1;
+    }
+    try {
+        quib::play(*options);
         return 0;
     } catch (const std::exception& error) {
-        // No quit notice on this road: the state may be half changed, and must not be saved.
-        quib::writeLog(error.what());
+        // No quit notice on this road: the state may be half changed, and must not be saved. A game started from a
+        // desktop menu has nobody reading standard error.
+        quib::showFatalError(error.what());
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace quib {
@@ -14,6 +15,11 @@ template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
     throwError(fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// A file that can be reached but whose contents are not what they should be, so that only a fresh one would serve.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 void writeLog(const std::string& line);
 

@@ -133,6 +133,9 @@ struct Services {
     Folders folders;
     /// Null when the ranking server is somebody else's.
     LocalRanking* localRanking = nullptr;
+    /// Where the preference store's file was kept when it was found damaged at start and a fresh one took its place;
+    /// empty when it was sound.
+    std::string damagedPrefs;
 };
 
 }  // namespace quib

@@ -166,6 +166,8 @@ public:
     static void saveD(const std::string& path, std::string_view text);
     static std::string loadD(const std::string& path);
     static void saveText(const std::string& path, std::string_view text);
+    /// Writes the bytes as they are. An interrupted write leaves the old file, or none.
+    static void saveBytes(const std::string& path, std::string_view bytes);
     /// Nothing when the file cannot be read.
     static std::optional<std::string> loadText(const std::string& path);
     static bool isDFile(const std::string& path);

@@ -102,6 +102,10 @@ void MyWork::saveText(const std::string& path, std::string_view text) {
     replaceFile(path, std::string(BYTE_ORDER_MARK).append(text));
 }
 
+void MyWork::saveBytes(const std::string& path, std::string_view bytes) {
+    replaceFile(path, std::string(bytes));
+}
+
 std::optional<std::string> MyWork::loadText(const std::string& path) {
     auto text = readFile(path);
     if (!text) return std::nullopt;

@@ -55,9 +55,9 @@ AccountStore::RankingDatabase::RankingDatabase(std::string file) : Database(std:
         execute("PRAGMA synchronous = OFF");
         execute(fmt::format("BEGIN; {}; PRAGMA application_id = {}; COMMIT", TABLE, APPLICATION_ID).c_str());
     } else if (queryValue(*this, "PRAGMA application_id") != std::to_string(APPLICATION_ID)) {
-        failWith("it is some other database");
+        failDamaged("it is some other database");
     } else if (queryValue(*this, "PRAGMA quick_check(1)") != "ok") {
-        failWith("it is damaged");
+        failDamaged("it is damaged");
     }
     // A commit reaches the operating system at once and the disk at the next checkpoint: a kill loses nothing, and a
     // power cut loses the last moments but leaves the file sound.
@@ -107,13 +107,13 @@ bool AccountStore::markRewarded(AccountId id, Day day) {
 void AccountStore::loadEntrants(const std::function<bool(const Entrant&)>& accept) {
     Statement entrants(database_, "SELECT * FROM accounts WHERE score IS NOT NULL");
     for (Rows row = entrants.query(); row.next();) {
-        if (!accept(readEntrant(row))) database_.failWith(fmt::format("account {} is damaged", row.integer(ID)));
+        if (!accept(readEntrant(row))) database_.failDamaged(fmt::format("account {} is damaged", row.integer(ID)));
     }
 }
 
 Name AccountStore::readName(const Rows& row) const {
     const auto name = Name::parse(row.bytes(NAME));
-    if (!name) database_.failWith(fmt::format("the name of account {} is damaged", row.integer(ID)));
+    if (!name) database_.failDamaged(fmt::format("the name of account {} is damaged", row.integer(ID)));
     return *name;
 }
 

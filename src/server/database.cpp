@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,20 @@ namespace {
 /// Long enough for an operator's `sqlite3` to finish a statement, short enough not to hold up a stop.
 constexpr int BUSY_TIMEOUT_MS = 250;
 
+constexpr std::string_view HEADER{"SQLite format 3", 16};
+
+/// SQLite empties the journal that it finds beside a file with no pages, and so would lose what a damaged file
+/// left there. Such a file is judged before SQLite opens it: an empty one with a journal, or one that begins with
+/// anything else than SQLite's header.
+bool looksSound(int descriptor, const std::string& file) {
+    std::string start(HEADER.size(), '\0');
+    const ssize_t read = ::pread(descriptor, start.data(), start.size(), 0);
+    if (read != 0) return read == static_cast<ssize_t>(start.size()) && start == HEADER;
+    std::error_code absent;
+    const auto journal = std::filesystem::file_size(file + "-wal", absent);
+    return absent || journal == 0;
+}
+
 }  // namespace
 
 Database::Database(std::string file)
@@ -27,6 +42,7 @@ Database::Database(std::string file)
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
         failWith(errno == EWOULDBLOCK ? "another server is using it" : std::strerror(errno));
     }
+    if (!looksSound(lock_.get(), file_)) failDamaged("it is not a database");
 
     // An absolute path is never mistaken for a URI or for ":memory:".
     sqlite3* handle = nullptr;
@@ -45,8 +61,15 @@ void Database::failWith(std::string_view reason) const {
     fail("cannot use the ranking database {}: {}", file_, reason);
 }
 
+void Database::failDamaged(std::string_view reason) const {
+    throw DamagedDatabase(fmt::format("cannot use the ranking database {}: {}", file_, reason));
+}
+
 void Database::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) failWith(sqlite3_errmsg(handle_.get()));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) failDamaged(sqlite3_errmsg(handle_.get()));
+    failWith(sqlite3_errmsg(handle_.get()));
 }
 
 Rows::~Rows() {

@@ -12,7 +12,8 @@ struct sqlite3_stmt;
 
 namespace quib::server {
 
-/// A SQLite file that no other server has open, for one thread at a time. Every error names the file.
+/// A SQLite file that no other server has open, for one thread at a time. Every error names the file, and one that
+/// finds the file unsound is a `DamagedDatabase`.
 class Database {
 public:
     /// Creates a missing file, private to the user.
@@ -21,6 +22,8 @@ public:
     /// Runs statements that take no values.
     void execute(const char* sql);
     [[noreturn]] void failWith(std::string_view reason) const;
+    /// Throws a `DamagedDatabase`.
+    [[noreturn]] void failDamaged(std::string_view reason) const;
 
 private:
     friend class Statement;

@@ -27,6 +27,11 @@ struct Refusal {
     std::string reason;
 };
 
+/// A database file whose contents are not sound, or are not ours. Only a fresh file would serve.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Throws a `std::runtime_error` for a fault on the server's side. Only the operator reads the message.
 template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,8 +1,10 @@
 #include "state/game_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/error.h"
+#include "engine/kept_file.h"
 #include "engine/world.h"
 #include "foundation/settings.h"
 #include "state/json.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int PLATFORM_FRAME_RATE = -1;
 constexpr int LITE_FRAME_RATE = 30;
+/// The canvas above every screen.
+constexpr const char* NOTICE_CANVAS = "BannerCanvas";
 
 /// Holds a flag up for as long as it lives, however its scope is left.
 class Raised {
@@ -45,6 +49,12 @@ void makePlayable(SaveData& sd) {
 
 std::optional<SaveData> readRecord(const std::string& text) {
     return Json::JsonMapper::ToObject<SaveData>(MyWork::trimSuper(text), makePlayable);
+}
+
+/// A kept file's path as a message box shows it: the folder on one line, the name on the next.
+std::string shownPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash + 1) + "\n" + path.substr(slash + 1);
 }
 
 std::string levelText(const CharacterData& hero) {
@@ -99,6 +109,11 @@ void GameData::initValue() {
 void GameData::load() {
     loadNow = true;
     if (DEBUG) return loadDebugRecord();
+    if (const std::string& kept = world().damagedPrefs; !kept.empty()) {
+        tell({"保存ファイルが壊れていたため、新しくはじめます。古いファイルはこちらに残してあります：\n" +
+                  shownPath(kept),
+              "The save file was damaged, so a new game begins. The old file is kept as\n" + shownPath(kept)});
+    }
     if (!MyWork::isSaveData(savePath)) {
         loadNow = false;
         return save();
@@ -108,13 +123,34 @@ void GameData::load() {
     try {
         text = getSaveDataStr();
     } catch (const std::exception& error) {
-        return Json::JsonMapper::reportLoadError(error);
+        Json::JsonMapper::reportLoadError(error);
+        return keepUnreadableRecord();
     }
     auto stored = readRecord(text);
-    if (!stored) return;
+    if (!stored) return keepUnreadableRecord();
     sd = std::move(*stored);
     saveGuard_load();
     loadNow = false;
+}
+
+void GameData::keepUnreadableRecord() {
+    std::string kept;
+    try {
+        const std::string entry = MyWork::loadPref(savePath);
+        kept = KeptFile::freePath(world().folders.data, "record", "unreadable", world().clock.now(), ".txt");
+        MyWork::saveBytes(kept, entry);
+    } catch (const std::exception& error) {
+        // The entry stays as it is for the next start, which tries again.
+        logLine("The unreadable record cannot be kept elsewhere, so this run will not be saved: {}", error.what());
+        return tell({"セーブデータを読み込めませんでした。今回のプレイは保存されません。",
+                     "The saved game could not be read, and this run will not be saved."});
+    }
+    logLine("The unreadable record is kept in {}.", kept);
+    tell({"セーブデータを読み込めなかったため、新しくはじめます。古いデータはこちらに残してあります：\n" +
+              shownPath(kept),
+          "The saved game could not be read, so a new game begins. The old record is kept in\n" + shownPath(kept)});
+    loadNow = false;
+    save();
 }
 
 void GameData::loadDebugRecord() {
@@ -127,10 +163,19 @@ void GameData::initShow() {
 }
 
 void GameData::save() {
-    if (LOAD_ERROR || loadNow || DEBUG) return;
+    if (loadNow || DEBUG) return;
     const Raised saving(saveNow);
     saveGuard_save();
-    w.savePrefAngo(savePath, Json::JsonMapper::ToJson(sd));
+    try {
+        w.savePrefAngo(savePath, Json::JsonMapper::ToJson(sd));
+        saveRefused = false;
+    } catch (const std::exception& error) {
+        // A full disk or a locked store: the stored record stays whole, and play goes on.
+        logLine("The game cannot be saved: {}", error.what());
+        if (std::exchange(saveRefused, true)) return;
+        tell({"ゲームを保存できませんでした。次の保存のときにもう一度ためします。",
+              "The game could not be saved. It will try again at the next save."});
+    }
 }
 
 void GameData::saveGuard_save() {
@@ -174,7 +219,15 @@ void GameData::debugText(const std::string& text) {
     text_debug_text->node().show();
 }
 
+void GameData::tell(const Phrase& notice) {
+    notices.push_back(notice);
+}
+
 void GameData::update(float) {
+    if (Node* canvas = notices.empty() ? nullptr : world().root().findDescendant(NOTICE_CANVAS)) {
+        for (const Phrase& notice : notices) InfoWindow::makeOK(notice, *canvas);
+        notices.clear();
+    }
     const bool android = world().device.platform == Device::Platform::ANDROID;
     if (android && !saveNow && world().input.isHeld(Key::BACK)) world().requestQuit();
 }

@@ -50,7 +50,8 @@ public:
     static constexpr const char* savePath = "crgdfqsjwckrzx";
 
     static inline bool& saveNow = perWorld(false);
-    /// The stored record could not be read. The run goes on from the default state and never saves over it.
+    /// The stored record could not be read. The run goes on from the default state, and saves only once the record
+    /// is kept elsewhere.
     static inline bool& LOAD_ERROR = perWorld(false);
     /// For developers: loads the record from a plain JSON file, and never saves.
     static inline bool& DEBUG = perWorld(false);
@@ -84,11 +85,13 @@ public:
 
     /// Fills a fresh record with the default state.
     void initValue();
-    /// Replaces `sd` by the stored record, or stores `sd` when there is none.
+    /// Replaces `sd` by the stored record, or stores `sd` when there is none. A record that cannot be read is kept in a
+    /// file beside the store, and `sd` is stored in its place.
     void load();
     /// Puts the level and the progress on the home screen's bars.
     void initShow();
-    /// Does nothing after a load error. When the store refuses it, it throws and the old record stays.
+    /// Does nothing while a load is under way, nor after a load error whose record could not be kept. When the store
+    /// refuses it, the old record stays, the player is told once, and the next save tries again.
     void save();
     void saveGuard_save();
     void saveGuard_load();
@@ -96,6 +99,9 @@ public:
     std::string getSaveDataStr() const { return w.loadPrefAngo(savePath); }
     void debugText(const std::string& text);
     static void debugLog(const std::string& text) { MyWork::log(text); }
+
+    /// Shows a message box above every screen, as soon as there is one.
+    void tell(const Phrase& notice);
 
     void update(float dt) override;
 
@@ -273,12 +279,18 @@ public:
 
 private:
     void loadDebugRecord();
+    /// After a load error: keeps the stored entry in a file and stores the default state in its place.
+    void keepUnreadableRecord();
     void bringUpToDate();
     QuestSaveData questCounters(int id) const { return sd.questData[id].value_or(QuestSaveData{}); }
     int activeMerit(Merit ability) const { return addHaveMerit(getBraveData().getBraveID(), ability); }
 
-    /// Saving is refused from the start of a load until it has succeeded.
+    /// Saving is refused from the start of a load until it has succeeded, or until an unreadable record is safe.
     bool loadNow = false;
+    /// The last save was refused by the store, and the player has been told.
+    bool saveRefused = false;
+    /// Message boxes waiting for a screen to show them on.
+    std::vector<Phrase> notices;
 };
 
 }  // namespace quib

@@ -19,7 +19,7 @@ bool holds(const nlohmann::json& value) {
 
 void Json::JsonMapper::reportLoadError(const std::exception& error) {
     GameData::LOAD_ERROR = true;
-    logLine("The saved record cannot be read, so this run will not be saved: {}", error.what());
+    logLine("The saved record cannot be read: {}", error.what());
 }
 
 bool Json::has(std::string_view key) const {

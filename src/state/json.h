@@ -40,7 +40,7 @@ public:
             return record;
         }
 
-        /// `read` for the saved record: an error gives nothing, and switches saving off for the rest of the run.
+        /// `read` for the saved record: an error gives nothing, and is reported.
         template <JsonRecord Record>
         static std::optional<Record> ToObject(std::string_view text, const Check<Record>& check = {}) {
             try {

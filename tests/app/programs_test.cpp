@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
     shell(
-        "mkdir damaged; echo 'not a database, but somebody may want it back' >damaged/prefs.db; touch file;"
+        "touch file;"
         "echo 'save-key = \"hunter2\"' >short.toml; echo 'save-kye = \"hunter2\"' >slip.toml;"
         "echo 'ranking-pass hunter2' >typo.toml");
     const Driver other({.options = {.dataDir = folder.path() + "/busy"}});
@@ -52,7 +52,6 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
         {"quib-server --db ranking.db --config typo.toml", "settings file"},
         {"quib-server --db ranking.db --port high", "--port"},
         {"quib-drive --data-dir file/under", "file/under"},
-        {"quib-drive --data-dir damaged", "prefs.db"},
         {"quib-drive --data-dir busy", "already running"},
         {"cp \"$(command -v quib-drive)\" alone; ./alone --data-dir new", "assets are missing"},
     };
@@ -61,7 +60,6 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
         EXPECT_EQ(outcome.status, 1) << command;
         EXPECT_THAT(outcome.lines, ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2"))))) << command;
     }
-    EXPECT_THAT(read("damaged/prefs.db"), HasSubstr("somebody may want it back"));
     EXPECT_FALSE(fs::exists(folder.path() + "/new"));
 }
 

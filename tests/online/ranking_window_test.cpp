@@ -66,6 +66,19 @@ TEST(RankingWindow, ALoneEntrantIsPaidOnceADayEvenAfterTheServersFileIsLost) {
     EXPECT_EQ(game.saved().gold, 150);
 }
 
+TEST(RankingWindow, ADamagedServerFileIsKeptAsideAndTheAccountPutBack) {
+    Game game{nameless()};
+    OnlinePlayer(game).registerName();
+    game.untilScene(GameScene::LEVELUP);
+    game.quit();
+    const std::string file = game.dataDir() + "/ranking.db";
+    MyWork::saveBytes(file, "a shopping list");
+
+    game.start();
+    EXPECT_EQ(textOf(openRanking(game).line_top[0]), "1|Tester|Lv5000|Brave");
+    EXPECT_TRUE(MyWork::loadText(game.dataDir() + "/ranking-damaged-20260105-090000.db") == "a shopping list");
+}
+
 TEST(RankingWindow, ShowsTheTopAndTheNeighboursOfACrowdAndGrantsItsMerit) {
     Game game{nameless()};
     const server::testing::Client rivals{server::testing::portOf(settings.rankingUrl)};

@@ -325,6 +325,11 @@ TEST_F(Server, LeavesAFileItCannotUseAsItIs) {
     expectLeftAlone(db, "damaged");
     std::ofstream(db) << times(100, "a shopping list\n");
     expectLeftAlone(db, "not a database");
+    // SQLite would empty a journal beside a file that it takes for a fresh one.
+    std::ofstream(db) << "";
+    std::ofstream(db + "-wal") << "the pages of a lost file";
+    expectLeftAlone(db, "not a database");
+    EXPECT_EQ(contentOf(db + "-wal"), "the pages of a lost file");
     runSql(folder.file("prefs.db"), "CREATE TABLE prefs(name TEXT PRIMARY KEY, value TEXT)");
     expectLeftAlone(folder.file("prefs.db"), "some other database");
     expectNoStart({.dbFile = folder.file("nowhere/ranking.db")}, "nowhere/ranking.db");

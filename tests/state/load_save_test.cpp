@@ -13,9 +13,13 @@ namespace quib {
 namespace {
 
 using nlohmann::json;
-using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 void runOnStore(const Driver& game, const char* sql) {
     sqlite3* db = nullptr;
@@ -69,7 +73,7 @@ TEST(StartUp, AppliesTheStoredRecordWithoutSavingAgain) {
     EXPECT_EQ(game.stored(), record);
 }
 
-TEST(Load, AnUnreadableEntryIsNeverOverwritten) {
+TEST(Load, AnUnreadableEntryIsKeptInAFileAndTheNewGameIsSaved) {
     StateGame game;
     // Static fields that a half-finished load must not leave behind.
     json good = game.stored();
@@ -115,13 +119,21 @@ TEST(Load, AnUnreadableEntryIsNeverOverwritten) {
         game.restart();
 
         EXPECT_TRUE(GameData::LOAD_ERROR);
-        EXPECT_THAT(game.log, testing::ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2")))));
+        ASSERT_THAT(game.log, ElementsAre(HasSubstr(reason), StartsWith("The unreadable record is kept in ")));
+        EXPECT_THAT(game.log, Each(Not(HasSubstr("hunter2"))));
         EXPECT_TRUE(SaveData::english);
         EXPECT_EQ(CharacterData::PARA_VALUE_MAX, 9'999'999);
+        const std::string kept = game.log[1].substr(33, game.log[1].size() - 34);
+        EXPECT_TRUE(MyWork::loadText(kept) == bad) << kept;
+        const std::string folder = kept.substr(0, kept.rfind('/') + 1);
+        EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old record is kept in\n" + folder + "\nrecord-")));
+
         game.gd().addLv(5);
         game.gd().save();
+        game.restart();
+        EXPECT_FALSE(GameData::LOAD_ERROR);
         EXPECT_EQ(game.gd().getLv(), 6);
-        EXPECT_TRUE(MyWork::loadPref(GameData::savePath) == bad);
+        EXPECT_THAT(game.look().texts, Not(Contains(HasSubstr("kept"))));
     }
 }
 
@@ -188,18 +200,42 @@ TEST(SaveGuard, MarksOnlyALevelThatItsProofDoesNotVouchFor) {
     }
 }
 
-TEST(Save, ARefusedWriteIsReportedAndTheNextOneWorks) {
+TEST(Save, ARefusedWriteIsToldOnceAndTheNextOneStoresEverything) {
     StateGame game;
-    game.gd().addGold(5);
     runOnStore(game, "CREATE TRIGGER no_room BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
-    EXPECT_ANY_THROW(game.gd().save());
+    for (int i = 0; i < 3; ++i) {
+        game.gd().addGold(5);
+        game.gd().save();
+        game.frames(1);
+    }
     EXPECT_FALSE(GameData::saveNow);
     EXPECT_EQ(game.stored()["gold"], 0);
+    const std::string notice = "The game could not be saved. It will try again at the next save.";
+    EXPECT_THAT(game.look().texts, ElementsAre(notice, "OK"));
+    EXPECT_THAT(game.log, Contains(HasSubstr("disk is full")));
 
     runOnStore(game, "DROP TRIGGER no_room");
     game.gd().save();
     game.restart();
-    EXPECT_EQ(game.gd().getGold(), 5);
+    EXPECT_EQ(game.gd().getGold(), 15);
+}
+
+TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
+    StateGame game;
+    game.quit();
+    const std::string store = game.dataDir() + "/prefs.db";
+    const std::string damaged = "not a database, but somebody may want it back";
+    for (const char* end : {"", "-wal"}) MyWork::saveBytes(store + end, damaged + end);
+
+    game.start();
+    const std::string kept = game.dataDir() + "/prefs-damaged-20260105-090000.db";
+    EXPECT_TRUE(MyWork::loadText(kept) == damaged);
+    EXPECT_TRUE(MyWork::loadText(kept + "-wal") == damaged + "-wal");
+    EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old file is kept as\n" + game.dataDir() + "/\n")));
+    EXPECT_EQ(game.stored()["brave"][0]["lv"], 1);
+
+    game.restart();
+    EXPECT_THAT(game.look().texts, IsEmpty());
 }
 
 TEST(Save, AKillAtAnyMomentLeavesTheLastCompletedSave) {

@@ -25,7 +25,8 @@ Services withPeers(const Services& own, const DriverSetup& setup) {
             .adverts = setup.adverts ? *setup.adverts : own.adverts,
             .native = setup.native ? *setup.native : own.native,
             .folders = own.folders,
-            .localRanking = own.localRanking};
+            .localRanking = own.localRanking,
+            .damagedPrefs = own.damagedPrefs};
 }
 
 }  // namespace

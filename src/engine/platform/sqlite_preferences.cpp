@@ -2,11 +2,35 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/error.h"
 
 namespace quib {
+namespace {
+
+constexpr std::string_view HEADER{"SQLite format 3", 16};
+
+/// False for a file that SQLite would take for a fresh one, or refuse, at once. SQLite empties the journal that it
+/// finds beside a file with no pages, so such a file is judged before SQLite opens it.
+bool looksSound(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return true;
+    std::string start(HEADER.size(), '\0');
+    stream.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (stream.gcount() == 0) {
+        std::error_code absent;
+        const auto journal = std::filesystem::file_size(file + "-wal", absent);
+        return absent || journal == 0;
+    }
+    return start == HEADER;
+}
+
+}  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)), db_(nullptr, sqlite3_close) {
+    if (!looksSound(file_)) throw DamagedFile(fmt::format("{} is not a database", file_));
     sqlite3* db = nullptr;
     const int status = sqlite3_open(file_.c_str(), &db);
     db_.reset(db);
@@ -14,7 +38,7 @@ SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)),
     if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file_);
     sqlite3_busy_timeout(db, 1000);
 
-    if (run("PRAGMA quick_check(1)") != "ok") fail("{} is damaged", file_);
+    if (run("PRAGMA quick_check(1)") != "ok") throw DamagedFile(fmt::format("{} is damaged", file_));
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT)");
@@ -38,7 +62,11 @@ void SqlitePreferences::clear() {
 
 std::string SqlitePreferences::run(const char* sql, std::initializer_list<std::string_view> parameters) {
     const auto expect = [&](bool succeeded) {
-        if (!succeeded) fail("{}: {}", file_, sqlite3_errmsg(db_.get()));
+        if (succeeded) return;
+        const std::string reason = fmt::format("{}: {}", file_, sqlite3_errmsg(db_.get()));
+        const int code = sqlite3_errcode(db_.get());
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedFile(reason);
+        throwError(reason);
     };
     sqlite3_stmt* statement = nullptr;
     expect(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);

@@ -12,7 +12,7 @@ namespace quib {
 /// The preference store as one SQLite table. A write is whole or absent, even when the process is killed.
 class SqlitePreferences : public PreferenceStore {
 public:
-    /// Throws when the file cannot be used, and leaves it as it is.
+    /// Throws when the file cannot be used, and leaves it as it is: a `DamagedFile` when it is not a sound database.
     explicit SqlitePreferences(std::string file);
 
     std::string get(std::string_view name) override;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/error.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/mixer.h"
 #include "engine/platform/renderer.h"
 #include "engine/text_input.h"
@@ -191,6 +192,13 @@ Window::~Window() = default;
 
 void Window::run(World& world, Font& font, Mixer& mixer) {
     Loop(*handles_, world, mixer).run(font);
+}
+
+void showFatalError(const std::string& reason) {
+    writeLog(reason);
+    const bool japanese = desktopDevice().language == "Japanese";
+    const std::string text = (japanese ? "Quibを終了します。\n\n" : "Quib has to stop.\n\n") + reason;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quib", text.c_str(), nullptr);
 }
 
 }  // namespace quib

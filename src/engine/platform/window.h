@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace quib {
 
@@ -23,5 +24,9 @@ private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
 };
+
+/// Tells the player in a message box of the desktop's own, as well as on standard error, why the game has to stop.
+/// Does nothing more where there is no display.
+void showFatalError(const std::string& reason);
 
 }  // namespace quib
