@@ -198,6 +198,7 @@ void showFatalError(const std::string& reason) {
     writeLog(reason);
     const bool japanese = desktopDevice().language == "Japanese";
     const std::string text = (japanese ? "Quibを終了します。\n\n" : "Quib has to stop.\n\n") + reason;
+    // Where the desktop has no way to show one, standard error has said it all.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quib", text.c_str(), nullptr);
 }
 
