@@ -160,7 +160,6 @@ void Battle::disappearInit() {
 
 void Battle::winInit() {
     bom_daimao->enabled = false;
-    s->bgm2("fan_miniclear");
     flourish::glare(*layer_ef);
     flourish::celebration(*layer_ef);
     for (int hero = 0; hero < field_->partyNum; ++hero) {
@@ -172,7 +171,6 @@ void Battle::winInit() {
 }
 
 void Battle::loseInit() {
-    s->bgmStop();
     gd->se("q_failure");
     cast->stage.parts.front()->efAttack();
     say(recordLoss(*gd, questID));

@@ -261,6 +261,22 @@ TEST(BossBattle, ThePartyAndTheMessagesWatchTheWholeEntrance) {
     }
 }
 
+TEST(BossBattle, TheBattleMusicPlaysOnThroughTheResult) {
+    for (const auto& [setup, tactics, result] : {std::tuple{readyFor(Mode::MAO, 4), Tactics::SENSIBLE, Scene::WIN},
+                                                 {savedWith(), Tactics::ATTACK_ONLY, Scene::LOSE}}) {
+        Game game{setup};
+        openBattle(game, Mode::MAO);
+        BattlePlayer player(game, tactics);
+        std::set<std::string> tunes;
+        player.playUntil([&] {
+            if (player.battle()->scene() == result) tunes.insert(game.audio.tune);
+            return player.battle()->scene() == Scene::END;
+        });
+        EXPECT_THAT(tunes, ElementsAre("sound/bgm/battle/battle_mao"));
+        EXPECT_EQ(game.audio.tune, "");
+    }
+}
+
 TEST(BossBattle, EachEntranceAndDefeatTakesFiveSecondsAndLeavesTheBossAsItShould) {
     for (const Mode mode : {Mode::MAO, Mode::DAIMAO, Mode::VELMO}) {
         Game game{savedWith()};
