@@ -80,8 +80,8 @@ void Battle::loopScene(Scene current, float dt) {
         if (ready) changeScene(next);
     };
     switch (current) {
-        case Scene::FADEIN: return changeWhen(isWaitEnd(), Scene::HELP);
-        case Scene::HELP: return changeWhen(!ob_help, Scene::APPEAR);
+        case Scene::FADEIN: return fadeinLoop();
+        case Scene::HELP: return helpLoop();
         case Scene::APPEAR: return appearLoop();
         case Scene::COME_BRAVES: return changeWhen(tappedPast(*textw), Scene::OP);
         case Scene::OP: return changeWhen(tappedPast(*textw), Scene::COMMAND);
@@ -98,9 +98,30 @@ void Battle::loopScene(Scene current, float dt) {
     }
 }
 
+void Battle::fadeinLoop() {
+    if (!isWaitEnd()) return;
+    // The party watches the boss come in.
+    ob_battle2->show();
+    textw->open();
+    for (int hero = 0; hero < field_->partyNum; ++hero) {
+        Node& face = cast->face(hero).node();
+        face.show();
+        ui::popIn(face);
+    }
+    changeScene(Scene::HELP);
+}
+
 void Battle::helpInit() {
+    if (std::exchange(gd->sd.lastBattle_firstHelp, true)) return;
+    textw->node().hide();
     // In this window, since it covers the home canvas.
-    if (!std::exchange(gd->sd.lastBattle_firstHelp, true)) ob_help = gd->showHelp(HELP_PAGE, window());
+    ob_help = gd->showHelp(HELP_PAGE, window());
+}
+
+void Battle::helpLoop() {
+    if (ob_help) return;
+    textw->node().show();
+    changeScene(Scene::APPEAR);
 }
 
 void Battle::appearLoop() {
@@ -113,14 +134,7 @@ void Battle::appearLoop() {
 }
 
 void Battle::comeBraveInit() {
-    ob_battle2->show();
-    textw->open();
-    for (int hero = 0; hero < field_->partyNum; ++hero) {
-        FaceIcon& face = cast->face(hero);
-        face.node().show();
-        ui::popIn(face.node());
-        if (hero > 0) ui::sparkle(*layer_ef, face.getPos());
-    }
+    for (int hero = 1; hero < field_->partyNum; ++hero) ui::sparkle(*layer_ef, cast->face(hero).getPos());
     if (field_->partyNum == 1) return changeScene(Scene::OP);
     textw->addText({"歴代勇者が駆けつけた！！", "Come here old braves!!"});
 }
@@ -146,7 +160,6 @@ void Battle::disappearInit() {
 
 void Battle::winInit() {
     bom_daimao->enabled = false;
-    s->bgm2("fan_miniclear");
     flourish::glare(*layer_ef);
     flourish::celebration(*layer_ef);
     for (int hero = 0; hero < field_->partyNum; ++hero) {
@@ -158,7 +171,6 @@ void Battle::winInit() {
 }
 
 void Battle::loseInit() {
-    s->bgmStop();
     gd->se("q_failure");
     cast->stage.parts.front()->efAttack();
     say(recordLoss(*gd, questID));

@@ -60,7 +60,9 @@ public:
 private:
     void initScene(Scene entered);
     void loopScene(Scene current, float dt);
+    void fadeinLoop();
     void helpInit();
+    void helpLoop();
     void appearLoop();
     void comeBraveInit();
     void opInit();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -229,6 +230,50 @@ TEST(BossBattle, EveryHitEffectSoundsAndClearsItselfAway) {
         game.seconds(2);
         EXPECT_THAT(game.audio.effects, Contains(sound));
         EXPECT_THAT(layer.children(), IsEmpty()) << id;
+    }
+}
+
+TEST(BossBattle, ThePartyAndTheMessagesWatchTheWholeEntrance) {
+    for (const auto& [mode, first_battle] : {std::pair{Mode::MAO, true}, {Mode::DAIMAO, false}, {Mode::VELMO, false}}) {
+        Game game{savedWith([&](SaveData& sd) {
+            addVeteran(sd, 1000);
+            sd.lastBattle_firstHelp = !first_battle;
+        })};
+        openBattle(game, mode);
+        const Battle& battle = *BattlePlayer(game).battle();
+        int entrance_frames = 0;
+        while (battle.scene() != Scene::COME_BRAVES && battle.scene() != Scene::OP) {
+            const bool faded_in = battle.scene() != Scene::NONE && battle.scene() != Scene::FADEIN;
+            const bool reading_help = first_battle && battle.scene() == Scene::HELP;
+            const std::string where = fmt::format("boss {}, scene {}", int(mode), int(battle.scene()));
+            for (int hero = 0; hero < battle.field().partyNum; ++hero) {
+                ASSERT_EQ(battle.cast->face(hero).node().isShown(), faded_in) << where << ", hero " << hero;
+            }
+            ASSERT_EQ(battle.textw->node().isShown(), faded_in && !reading_help) << where;
+            entrance_frames += battle.scene() == Scene::APPEAR;
+            if (reading_help && game.offers("button_end")) {
+                game.press("button_end");
+            } else {
+                game.frames(1);
+            }
+        }
+        EXPECT_GT(entrance_frames, 4 * 60);
+    }
+}
+
+TEST(BossBattle, TheBattleMusicPlaysOnThroughTheResult) {
+    for (const auto& [setup, tactics, result] : {std::tuple{readyFor(Mode::MAO, 4), Tactics::SENSIBLE, Scene::WIN},
+                                                 {savedWith(), Tactics::ATTACK_ONLY, Scene::LOSE}}) {
+        Game game{setup};
+        openBattle(game, Mode::MAO);
+        BattlePlayer player(game, tactics);
+        std::set<std::string> tunes;
+        player.playUntil([&] {
+            if (player.battle()->scene() == result) tunes.insert(game.audio.tune);
+            return player.battle()->scene() == Scene::END;
+        });
+        EXPECT_THAT(tunes, ElementsAre("sound/bgm/battle/battle_mao"));
+        EXPECT_EQ(game.audio.tune, "");
     }
 }
 
