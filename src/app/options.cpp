@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/error.h"
+#include "engine/platform/curl_client.h"
 
 namespace quib {
 namespace {
@@ -23,16 +24,25 @@ std::string checkAddress(std::string& url) {
     return sound ? "" : "must start with http:// or https://";
 }
 
+/// Passwords are posted to these hosts, so one on another machine must be reached over TLS.
+std::string checkPostAddress(std::string& url) {
+    const std::string fault = checkAddress(url);
+    if (!fault.empty() || !url.starts_with("http://") || isLoopbackUrl(url)) return fault;
+    return "must start with https://, as passwords are sent to it; http:// is only for this machine (127.x.x.x, "
+           "localhost or [::1])";
+}
+
 void addSettings(CLI::App& app, Settings& s) {
     const auto setting = [&](const char* name, auto& value, const char* help) {
         return app.add_option(name, value, help)->group("Settings, better kept in the --config file");
     };
     const CLI::Validator key(checkKey, "");
     const CLI::Validator address(checkAddress, "");
+    const CLI::Validator postAddress(checkPostAddress, "");
 
     app.add_option("--ranking-url", s.rankingUrl, "Scheme, host and port of a ranking server (default: a built-in one)")
-        ->transform(address);
-    setting("--account-url", s.accountUrl, "Scheme and host of the older account services")->transform(address);
+        ->transform(postAddress);
+    setting("--account-url", s.accountUrl, "Scheme and host of the older account services")->transform(postAddress);
     setting("--maker-url", s.makerUrl, "Scheme and host of the maker's web page")->transform(address);
     setting("--ranking-pass", s.rankingPass, "The ranking's password");
     setting("--game-pass", s.gamePass, "The online services' base password");

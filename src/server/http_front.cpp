@@ -3,6 +3,7 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,13 @@ void screen(const Request& request) {
     if (request.method != "POST") throw Refusal{Status::METHOD_NOT_ALLOWED, "only POST is served"};
     if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
         throw Refusal{Status::LENGTH_REQUIRED, "the body's length must be given"};
+    }
+    // A proxy in front may have read another length, and so another body: even equal ones are refused, as is a
+    // list of them in one line.
+    const std::string length = request.get_header_value("Content-Length");
+    if (request.get_header_value_count("Content-Length") > 1 || length.empty() ||
+        !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) {
+        throw Refusal{Status::BAD_REQUEST, "the body's length must be given once"};
     }
     if (request.get_header_value<std::uint64_t>("Content-Length") > Connection::MAX_REQUEST_BYTES) {
         throw Refusal{Status::TOO_LARGE, "the request is too large"};

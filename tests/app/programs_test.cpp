@@ -49,6 +49,8 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
         {"quib --config short.toml", "32 printable"},
         {"quib --config slip.toml", "settings file"},
         {"quib --ranking-url ftp://example.org", "http://"},
+        {"quib-drive --data-dir new --ranking-url http://example.org:8080", "https://"},
+        {"quib-drive --data-dir new --account-url http://127.0.0.1.example.org", "https://"},
         {"quib-server --db ranking.db --config typo.toml", "settings file"},
         {"quib-server --db ranking.db --port high", "--port"},
         {"quib-drive --data-dir file/under", "file/under"},

@@ -72,6 +72,9 @@ std::shared_ptr<const WebRequest> CurlClient::post(const std::string& url, const
     CURL* handle = transfer.handle.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Passwords go in the form: the peer's certificate must chain to the system's certificates and name its host.
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, encodeForm(form).c_str());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_SECONDS);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, TOTAL_SECONDS);
