@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/utf8.h"
 #include "state/safe_math.h"
 
 namespace quib {
@@ -12,6 +13,11 @@ namespace {
 constexpr int COUNTED_ENTRANTS = 1000;
 constexpr int DOUBLING_ENTRANTS = 10'000;
 constexpr int LEAST_REWARD = 50;
+
+bool isSpace(char32_t c) {
+    constexpr std::u32string_view OTHERS = U" \u00a0\u1680\u2028\u2029\u202f\u205f\u2060\u3000\ufeff";
+    return (c >= U'\u2000' && c <= U'\u200d') || OTHERS.find(c) != OTHERS.npos;
+}
 
 }  // namespace
 
@@ -26,6 +32,10 @@ BestHero calcScore(const SaveData& sd) {
 int rankReward(int rank, int entrants) {
     const int gold = std::max(safeSub(std::min(entrants, COUNTED_ENTRANTS), rank), LEAST_REWARD);
     return entrants >= DOUBLING_ENTRANTS ? safeMul(gold, 2) : gold;
+}
+
+bool isBlankName(std::string_view name) {
+    return std::ranges::all_of(decodeUtf8(name), isSpace);
 }
 
 std::vector<RankingFields> splitRankingList(std::string_view text) {

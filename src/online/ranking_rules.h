@@ -20,6 +20,10 @@ BestHero calcScore(const SaveData& sd);
 /// The gold that a rank pays each day.
 int rankReward(int rank, int entrants);
 
+/// Whether a name holds nothing but spaces, of any width or none. The server refuses such a name, and it takes as
+/// spaces exactly the characters that this does.
+bool isBlankName(std::string_view name);
+
 /// The fields of one line of a ranking list, in the order of `Home::RankingWindowLine::DataPara`.
 using RankingFields = std::vector<std::string>;
 

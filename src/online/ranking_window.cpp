@@ -105,9 +105,11 @@ void RankingWindow::submitScore() {
     }
     ob_loading = world().instantiate("Prefabs/nowloading", InfoWindow::getWindowParent());
 
-    // Against the score before the last, so each level is sent twice: the second time refreshes the rank.
+    // Against the score before the last, so each level is sent twice. Once it has been, other players still move the
+    // rank, so the server is asked for it instead.
+    score_hold = 0;
     const BestHero best = calcScore(gd->sd);
-    if (entry().lastScore >= best.level) return changeScene(Scene::SENDINIT);
+    if (entry().lastScore >= best.level) return rCGI.rankingGetRank(rankingIndex);
     score_hold = best.level;
     rCGI.rankingScoreAdd(rankingIndex, best.level, best.type, gd->sd);
 }
@@ -123,7 +125,7 @@ bool RankingWindow::receive(Scene next) {
 void RankingWindow::takePlacing() {
     Entry& mine = entry();
     mine.lastRank = std::exchange(mine.rank, rCGI.getDownData().getInt("rank"));
-    mine.lastScore = std::exchange(mine.score, score_hold);
+    if (score_hold > 0) mine.lastScore = std::exchange(mine.score, score_hold);
     mine.entryNum = rCGI.getDownData().getInt("num");
     gd->save();
 }

@@ -89,7 +89,7 @@ private:
     Ref<Node> ob_loading;
     SceneMachine<Scene> machine_;
     WaitTimer wait_;
-    /// The score that is being submitted.
+    /// The score that is being submitted, or 0 while the visit only asks for the rank.
     int score_hold = 0;
 };
 

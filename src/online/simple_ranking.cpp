@@ -69,7 +69,10 @@ void SimpleRanking::rankingCheckResult() {
 }
 
 void SimpleRanking::rankingGetRank(int index) {
-    postRanking(index, {{"mode", "getrank"}});
+    postRanking(index, {{"mode", "getrank"}}, [](const Json& answer) {
+        answer.getInt("rank");
+        answer.getInt("num");
+    });
 }
 
 }  // namespace quib

@@ -1,15 +1,11 @@
-#include "engine/utf8.h"
 #include "engine/world.h"
 #include "online/account_file.h"
 #include "online/name_input_window.h"
+#include "online/ranking_rules.h"
 #include "online/simple_ranking.h"
 
 namespace quib {
 namespace {
-
-bool isBlank(const std::string& name) {
-    return decodeUtf8(name).find_first_not_of(U" \u3000") == std::u32string::npos;
-}
 
 /// Why a registration that ended this way gave no account.
 Phrase refusalText(SimpleRanking::Result result) {
@@ -75,7 +71,7 @@ void SimpleRanking::first_wait_input_init() {
 void SimpleRanking::first_wait_input_loop() {
     const auto name = inputW->getName();
     if (!name) return;
-    if (isBlank(*name)) return inputW->refuse({"名前を入力してください。", "Even a hero needs a name."});
+    if (isBlankName(*name)) return inputW->refuse({"名前を入力してください。", "Even a hero needs a name."});
 
     first_entryName = MyWork::strCut(*name, NAME_WIDTH);
     nameEntry(first_entryName);

@@ -9,7 +9,7 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-/// The spaces of every width, down to none.
+/// The spaces of every width, down to none. The game holds the same list, to call a name blank before it sends it.
 bool isSpace(char32_t c) {
     constexpr std::u32string_view OTHERS = U" \u00a0\u1680\u2028\u2029\u202f\u205f\u2060\u3000\ufeff";
     return (c >= U'\u2000' && c <= U'\u200d') || OTHERS.find(c) != OTHERS.npos;

@@ -118,6 +118,31 @@ TEST(RankingWindow, ShowsTheTopAndTheNeighboursOfACrowdAndGrantsItsMerit) {
     EXPECT_TRUE(game.data().isRankingMerit(GameData::RankingMerit::QUEST_PLUS1));
 }
 
+TEST(RankingWindow, AVisitThatSendsNoScoreStillShowsAndPaysTheRankOfToday) {
+    Game game{nameless()};
+    const server::testing::Client rivals{server::testing::portOf(settings.rankingUrl)};
+    std::vector<server::testing::Player> crowd;
+    for (int i = 1; i <= 120; ++i) {
+        crowd.push_back(rivals.enrol(fmt::format("rival {}", i)));
+        rivals.submit(crowd.back(), 1000 + i);
+    }
+    OnlinePlayer player(game);
+    player.registerName();
+    game.untilScene(GameScene::LEVELUP);
+    // The level goes out twice, and then no more.
+    EXPECT_EQ(player.visitRanking(), 120);
+    EXPECT_EQ(player.visitRanking(), 0);
+
+    for (int i = 0; i < 30; ++i) rivals.submit(crowd[i], 6000 + i);
+    game.away(DAY);
+    RankingWindow& window = openRanking(game);
+    EXPECT_EQ(window.text_rank->text(), "Rank31");
+    EXPECT_EQ(textOf(window.line_my[10]), "31|Tester|Lv5000|Brave");
+    EXPECT_TRUE(game.look().shows("Get 90 gold! Rank 31! This is ranking reward. (Daily)"));
+    OnlinePlayer(game).closeRanking();
+    EXPECT_EQ(game.saved().rankData.rankData[0].rank, 31);
+}
+
 /// A registered player's window, facing a scripted server.
 class ScriptedRanking : public testing::Test {
 protected:
@@ -175,9 +200,11 @@ TEST_F(ScriptedRanking, ALevelIsSentTwiceAndTheRewardAskedForTwiceOnlyOnTheFirst
         EXPECT_THAT(web.sent, testing::ElementsAre(HasSubstr("op_score=1&"), HasSubstr("start=1&end=30"),
                                                    HasSubstr("start=-8&end=12"), HasSubstr("checkresult")));
     }
+    web.answer(PLACED);
     answerLists();
     visit();
-    EXPECT_THAT(web.sent, testing::Each(HasSubstr("getrankingdata")));
+    EXPECT_THAT(web.sent, testing::ElementsAre(HasSubstr("mode=getrank"), HasSubstr("start=1&end=30"),
+                                               HasSubstr("start=-8&end=12")));
 }
 
 TEST_F(ScriptedRanking, ABrokenLineIsAnEmptySlot) {

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "engine/text_input.h"
+#include "engine/utf8.h"
 #include "online/online_player.h"
+#include "online/ranking_rules.h"
 #include "online/scripted_web.h"
+#include "server/name.h"
 
 namespace quib {
 namespace {
@@ -188,6 +191,30 @@ TEST(FirstRun, EveryRefusalShakesThePanelSaysWhyAndKeepsTheText) {
     EXPECT_THAT(web.sent, ElementsAre(entry, entry, entry));
     EXPECT_EQ(game.saved().rankData.userName, "");
     EXPECT_FALSE(MyWork::isDFile(accountFile()));
+}
+
+TEST(FirstRun, ANameOfTheCharactersThatTheServerCountsAsSpacesIsBlankOnThePanel) {
+    // A character that the server refuses on its own, and not for being a control, is a space to it.
+    std::u32string server_spaces;
+    std::u32string client_spaces;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xD800 && c <= 0xDFFF)) continue;
+        const std::string alone = encodeUtf8(std::u32string(1, c));
+        if (!server::Name::parse(alone)) server_spaces += c;
+        if (isBlankName(alone)) client_spaces += c;
+    }
+    EXPECT_EQ(std::vector<int>(client_spaces.begin(), client_spaces.end()),
+              std::vector<int>(server_spaces.begin(), server_spaces.end()));
+
+    ScriptedWeb web;
+    Game game{web.setup()};
+    game.until([&] { return game.offers("input"); });
+    // Typed one after the other, so that the second name holds all of them.
+    for (const std::u32string& name : {std::u32string(U"\u00a0\u2003\u200b"), server_spaces}) {
+        game.type(encodeUtf8(name)).press("button_ok").frames(2);
+        EXPECT_TRUE(game.look().shows("Even a hero needs a name."));
+    }
+    EXPECT_THAT(web.sent, IsEmpty());
 }
 
 TEST(FirstRun, AUselessAccountFileLeadsToThePanelAndAnUnwritableOneStopsNobody) {
