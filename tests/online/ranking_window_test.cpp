@@ -68,15 +68,26 @@ TEST(RankingWindow, ALoneEntrantIsPaidOnceADayEvenAfterTheServersFileIsLost) {
 
 TEST(RankingWindow, ADamagedServerFileIsKeptAsideAndTheAccountPutBack) {
     Game game{nameless()};
-    OnlinePlayer(game).registerName();
+    OnlinePlayer player(game);
+    player.registerName();
     game.untilScene(GameScene::LEVELUP);
+    // The level has been sent twice, so the next visit only asks for the rank.
+    player.visitRanking();
+    player.visitRanking();
     game.quit();
     const std::string file = game.dataDir() + "/ranking.db";
     MyWork::saveBytes(file, "a shopping list");
 
     game.start();
-    EXPECT_EQ(textOf(openRanking(game).line_top[0]), "1|Tester|Lv5000|Brave");
-    EXPECT_TRUE(MyWork::loadText(game.dataDir() + "/ranking-damaged-20260105-090000.db") == "a shopping list");
+    RankingWindow& window = openRanking(game);
+    EXPECT_EQ(window.text_rank->text(), "Rank1");
+    EXPECT_EQ(textOf(window.line_top[0]), "1|Tester|Lv5000|Brave");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
+        if (entry.path().filename().string().starts_with("ranking-damaged-")) kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(MyWork::loadText(kept[0]) == "a shopping list");
 }
 
 TEST(RankingWindow, ShowsTheTopAndTheNeighboursOfACrowdAndGrantsItsMerit) {
