@@ -9,6 +9,7 @@
 #include "engine/platform/mixer.h"
 #include "engine/platform/window.h"
 #include "engine/world.h"
+#include "state/game_data.h"
 
 namespace quib {
 namespace {
@@ -27,6 +28,9 @@ void play(const Options& options) {
     addTemplates(world.resources);
     world.loadScene(FIRST_SCENE);
     window.run(world, host.font(), mixer);
+    if (const Node* state = world.root().findDescendant("GameData")) {
+        for (const Phrase& notice : state->get<GameData>().untold()) showDesktopMessage(notice.str());
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/kept_file.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include "engine/error.h"
@@ -17,9 +19,13 @@ namespace fs = std::filesystem;
 /// What SQLite keeps beside a file in write-ahead mode, and finds by the file's name.
 constexpr std::string_view COMPANIONS[] = {"-wal", "-shm"};
 
-bool taken(const fs::path& path) {
-    std::error_code absent;
-    return fs::symlink_status(path, absent).type() != fs::file_type::not_found;
+/// Whether something has that name. An error other than its absence is thrown, rather than taken for either answer.
+bool taken(const std::string& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found) return false;
+    if (error) fail("{} cannot be looked at: {}", path, error.message());
+    return true;
 }
 
 }  // namespace
@@ -42,23 +48,24 @@ std::string KeptFile::setAsideDatabase(const std::string& file, DateTime when) {
     const fs::path path(file);
     const std::string kept =
         freePath(path.parent_path(), path.stem().string(), "damaged", when, path.extension().string());
-    std::vector<std::pair<std::string, std::string>> moved;
-    const auto move = [&](const std::string& from, const std::string& to) {
-        std::error_code error;
-        fs::rename(from, to, error);
-        if (!error) {
-            moved.emplace_back(from, to);
-            return;
+    std::vector<std::string> ends{""};
+    ends.insert(ends.end(), std::begin(COMPANIONS), std::end(COMPANIONS));
+    std::erase_if(ends, [&](const std::string& end) { return !taken(file + end); });
+
+    // Each file has its kept name before any loses its own, so that a refusal or a crash on the way loses nothing.
+    for (auto end = ends.begin(); end != ends.end(); ++end) {
+        if (::link((file + *end).c_str(), (kept + *end).c_str()) == 0) continue;
+        const int error = errno;
+        for (auto made = ends.begin(); made != end; ++made) ::unlink((kept + *made).c_str());
+        fail("{} cannot be kept as {}: {}", file + *end, kept + *end, std::strerror(error));
+    }
+    // The file goes first: journals left behind without it are judged damaged in their turn, whereas the file left
+    // without its journal could pass for a sound one that has forgotten its last writes.
+    for (const std::string& end : ends) {
+        if (::unlink((file + end).c_str()) != 0) {
+            fail("{} is kept as {}, but cannot be moved out of the way: {}", file + end, kept + end,
+                 std::strerror(errno));
         }
-        const std::string reason = error.message();
-        // Undone, so that no journal is parted from its file, or played into a fresh one.
-        for (const auto& [back, away] : moved) fs::rename(away, back, error);
-        fail("{} cannot be moved out of the way: {}", from, reason);
-    };
-    move(file, kept);
-    for (const std::string_view companion : COMPANIONS) {
-        const std::string journal = file + std::string(companion);
-        if (taken(journal)) move(journal, kept + std::string(companion));
     }
     return kept;
 }

@@ -16,8 +16,9 @@ public:
                                 std::string_view extension);
 
     /// Renames a SQLite file that cannot be used, with its "-wal" and "-shm", so that a fresh one can take its place:
-    /// "prefs.db" becomes "prefs-damaged-20261229-141000.db", which opens with its own journal. Returns the new path.
-    /// Throws, naming the file, when it cannot be moved; the journal then stays beside the file that it belongs to.
+    /// "prefs.db" becomes "prefs-damaged-20261229-141000.db", which opens with its own journal. The file may be gone
+    /// already and its journals not. Returns the new path. Throws, naming the file, when it cannot be moved; what was
+    /// there then stays under its own name.
     static std::string setAsideDatabase(const std::string& file, DateTime when);
 };
 

@@ -124,6 +124,7 @@ void World::resume() {
 }
 
 void World::quit() {
+    quitting_ = true;
     scheduler_->notify(&Component::onQuit);
 }
 

@@ -52,6 +52,8 @@ public:
     void resume();
     /// Gives the quit notice. No frame follows it.
     void quit();
+    /// The quit notice has been given, so nothing more will be shown.
+    bool isQuitting() const { return quitting_; }
 
     /// Asks whoever runs the frames to quit after this one.
     void requestQuit() { quit_requested_ = true; }
@@ -64,6 +66,7 @@ private:
     std::deque<InputEvent> events_;
     PointerRouter router_;
     bool quit_requested_ = false;
+    bool quitting_ = false;
     std::unique_ptr<Scheduler> scheduler_ = std::make_unique<Scheduler>();
 };
 

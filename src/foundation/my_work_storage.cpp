@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,6 +40,12 @@ void replaceFile(const std::string& path, const std::string& bytes) {
     if (std::fclose(file) != 0 || !written || std::rename(draft.c_str(), path.c_str()) != 0) {
         std::remove(draft.c_str());
         fail("{} cannot be written", path);
+    }
+    // The new name lasts only once its folder is on the disk too.
+    const std::string folder = fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path().string();
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
     }
 }
 

@@ -109,6 +109,8 @@ void AccountStore::loadEntrants(const std::function<bool(const Entrant&)>& accep
     for (Rows row = entrants.query(); row.next();) {
         if (!accept(readEntrant(row))) database_.failDamaged(fmt::format("account {} is damaged", row.integer(ID)));
     }
+    // Every account has been read.
+    database_.judgedSound();
 }
 
 Name AccountStore::readName(const Rows& row) const {

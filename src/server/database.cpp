@@ -19,16 +19,16 @@ constexpr int BUSY_TIMEOUT_MS = 250;
 
 constexpr std::string_view HEADER{"SQLite format 3", 16};
 
-/// SQLite empties the journal that it finds beside a file with no pages, and so would lose what a damaged file
-/// left there. Such a file is judged before SQLite opens it: an empty one with a journal, or one that begins with
-/// anything else than SQLite's header.
-bool looksSound(int descriptor, const std::string& file) {
+/// Why SQLite must not open the file, or nothing. SQLite takes a file with no pages for a fresh one and empties the
+/// journal beside it, and would so lose what a damaged file left there.
+std::string damageOf(int descriptor, const std::string& file) {
     std::string start(HEADER.size(), '\0');
     const ssize_t read = ::pread(descriptor, start.data(), start.size(), 0);
-    if (read != 0) return read == static_cast<ssize_t>(start.size()) && start == HEADER;
+    if (read < 0) fail("cannot use the ranking database {}: {}", file, std::strerror(errno));
+    if (read > 0) return read == std::ssize(start) && start == HEADER ? "" : "it is not a database";
     std::error_code absent;
     const auto journal = std::filesystem::file_size(file + "-wal", absent);
-    return absent || journal == 0;
+    return absent || journal == 0 ? "" : "it has a journal but no pages";
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Database::Database(std::string file)
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
         failWith(errno == EWOULDBLOCK ? "another server is using it" : std::strerror(errno));
     }
-    if (!looksSound(lock_.get(), file_)) failDamaged("it is not a database");
+    if (const std::string damage = damageOf(lock_.get(), file_); !damage.empty()) failDamaged(damage);
 
     // An absolute path is never mistaken for a URI or for ":memory:".
     sqlite3* handle = nullptr;
@@ -50,7 +50,13 @@ Database::Database(std::string file)
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     check(result);
+    // Closing would otherwise write the journal into a file that turns out to be damaged, and delete the journal.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+}
+
+void Database::judgedSound() {
+    sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void Database::execute(const char* sql) {

@@ -19,6 +19,9 @@ public:
     /// Creates a missing file, private to the user.
     explicit Database(std::string file);
 
+    /// Until this is called, closing leaves the file and its journal as they are, so that a file found damaged is
+    /// kept as it was.
+    void judgedSound();
     /// Runs statements that take no values.
     void execute(const char* sql);
     [[noreturn]] void failWith(std::string_view reason) const;

@@ -172,6 +172,11 @@ void GameData::save() {
     } catch (const std::exception& error) {
         // A full disk or a locked store: the stored record stays whole, and play goes on.
         logLine("The game cannot be saved: {}", error.what());
+        // The save at the quit notice is the last one, and is told of even when an earlier one was.
+        if (world().isQuitting()) {
+            return tell({"終了するときにゲームを保存できませんでした。次は最後に保存したところから続きます。",
+                         "The game could not be saved as it closed. Next time it goes on from the last save."});
+        }
         if (std::exchange(saveRefused, true)) return;
         tell({"ゲームを保存できませんでした。次の保存のときにもう一度ためします。",
               "The game could not be saved. It will try again at the next save."});

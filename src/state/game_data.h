@@ -102,6 +102,8 @@ public:
 
     /// Shows a message box above every screen, as soon as there is one.
     void tell(const Phrase& notice);
+    /// What `tell` has not yet shown: the last save, at the quit notice, has no frame left to show it in.
+    const std::vector<Phrase>& untold() const { return notices; }
 
     void update(float dt) override;
 
@@ -287,7 +289,8 @@ private:
 
     /// Saving is refused from the start of a load until it has succeeded, or until an unreadable record is safe.
     bool loadNow = false;
-    /// The last save was refused by the store, and the player has been told.
+    /// The last save was refused by the store, and the player has been told. Told once while the store refuses, and
+    /// again should it refuse once more after taking a save.
     bool saveRefused = false;
     /// Message boxes waiting for a screen to show them on.
     std::vector<Phrase> notices;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -319,12 +320,24 @@ TEST_F(Server, LeavesAFileItCannotUseAsItIs) {
     const std::string sound = contentOf(db);
     const auto expectLeftAlone = [](const std::string& file, const std::string& reason) {
         const std::string before = contentOf(file);
+        const std::string journal = contentOf(file + "-wal");
         expectNoStart({.dbFile = file}, reason);
         EXPECT_TRUE(contentOf(file) == before) << reason;
+        EXPECT_TRUE(contentOf(file + "-wal") == journal) << reason;
     };
 
-    runSql(db, "UPDATE accounts SET name = 'a' || char(10) || 'b'");
+    // As a crash leaves it: the damage is still in the journal, which closing would write into the file.
+    sqlite3* open = nullptr;
+    sqlite3_open(db.c_str(), &open);
+    sqlite3_exec(open, "PRAGMA wal_autocheckpoint = 0; UPDATE accounts SET name = 'a' || char(10) || 'b'", nullptr,
+                 nullptr, nullptr);
+    const std::string crashed[] = {contentOf(db), contentOf(db + "-wal")};
+    sqlite3_close(open);
+    std::ofstream(db) << crashed[0];
+    std::ofstream(db + "-wal") << crashed[1];
+    ASSERT_GT(crashed[1].size(), 0u);
     expectLeftAlone(db, "account 1 is damaged");
+    std::filesystem::remove(db + "-wal");
     std::ofstream(db) << sound.substr(0, sound.size() / 2) << std::string(sound.size() / 2, '?');
     expectLeftAlone(db, "damaged");
     std::ofstream(db) << times(100, "a shopping list\n");
@@ -332,7 +345,7 @@ TEST_F(Server, LeavesAFileItCannotUseAsItIs) {
     // SQLite would empty a journal beside a file that it takes for a fresh one.
     std::ofstream(db) << "";
     std::ofstream(db + "-wal") << "the pages of a lost file";
-    expectLeftAlone(db, "not a database");
+    expectLeftAlone(db, "a journal but no pages");
     EXPECT_EQ(contentOf(db + "-wal"), "the pages of a lost file");
     runSql(folder.file("prefs.db"), "CREATE TABLE prefs(name TEXT PRIMARY KEY, value TEXT)");
     expectLeftAlone(folder.file("prefs.db"), "some other database");

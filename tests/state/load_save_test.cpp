@@ -5,6 +5,10 @@
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "state/requests.h"
 #include "state/state_game.h"
@@ -19,13 +23,31 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::StartsWith;
 
 void runOnStore(const Driver& game, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_open((game.dataDir() + "/prefs.db").c_str(), &db);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+
+/// A file's bytes as they are, or nothing when it cannot be read.
+std::optional<std::string> bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+/// The files of the data folder whose names begin so, each named once for itself and its journals.
+std::vector<std::string> keptFiles(const Driver& game, const std::string& start) {
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) {
+        std::string path = entry.path();
+        if (!entry.path().filename().string().starts_with(start)) continue;
+        if (path.ends_with("-wal") || path.ends_with("-shm")) path.resize(path.size() - 4);
+        kept.insert(path);
+    }
+    return {kept.begin(), kept.end()};
 }
 
 /// Saves one more piece of gold again and again, and writes a byte to `report` after each save.
@@ -119,14 +141,17 @@ TEST(Load, AnUnreadableEntryIsKeptInAFileAndTheNewGameIsSaved) {
         game.restart();
 
         EXPECT_TRUE(GameData::LOAD_ERROR);
-        ASSERT_THAT(game.log, ElementsAre(HasSubstr(reason), StartsWith("The unreadable record is kept in ")));
+        EXPECT_THAT(game.log, Contains(HasSubstr(reason)));
         EXPECT_THAT(game.log, Each(Not(HasSubstr("hunter2"))));
         EXPECT_TRUE(SaveData::english);
         EXPECT_EQ(CharacterData::PARA_VALUE_MAX, 9'999'999);
-        const std::string kept = game.log[1].substr(33, game.log[1].size() - 34);
-        EXPECT_TRUE(MyWork::loadText(kept) == bad) << kept;
-        const std::string folder = kept.substr(0, kept.rfind('/') + 1);
-        EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old record is kept in\n" + folder + "\nrecord-")));
+        const auto kept = keptFiles(game, "record-unreadable-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(bytesOf(kept[0]) == bad);
+        const std::string name = kept[0].substr(game.dataDir().size() + 1);
+        EXPECT_THAT(game.look().texts,
+                    Contains(HasSubstr("The old record is kept in\n" + game.dataDir() + "/\n" + name)));
+        std::filesystem::remove(kept[0]);
 
         game.gd().addLv(5);
         game.gd().save();
@@ -135,6 +160,22 @@ TEST(Load, AnUnreadableEntryIsKeptInAFileAndTheNewGameIsSaved) {
         EXPECT_EQ(game.gd().getLv(), 6);
         EXPECT_THAT(game.look().texts, Not(Contains(HasSubstr("kept"))));
     }
+}
+
+TEST(Load, AnUnreadableEntryThatCannotBeKeptIsNotSavedOver) {
+    StateGame game;
+    MyWork::savePref(GameData::savePath, "not Base64!");
+    // A folder where the kept copy's draft would be written.
+    const std::string blocked = game.dataDir() + "/record-unreadable-20260105-090000.txt.tmp";
+    MyWork::directory(blocked);
+    game.restart();
+    game.gd().save();
+    EXPECT_THAT(game.look().texts, Contains("The saved game could not be read, and this run will not be saved."));
+    EXPECT_EQ(MyWork::loadPref(GameData::savePath), "not Base64!");
+
+    std::filesystem::remove(blocked);
+    game.restart();
+    EXPECT_EQ(bytesOf(game.dataDir() + "/record-unreadable-20260105-090000.txt"), "not Base64!");
 }
 
 TEST(Load, ShortArraysAndWildConstantsStillPlay) {
@@ -218,24 +259,61 @@ TEST(Save, ARefusedWriteIsToldOnceAndTheNextOneStoresEverything) {
     game.gd().save();
     game.restart();
     EXPECT_EQ(game.gd().getGold(), 15);
+
+    // The save at the quit notice has no frame left to show its box in, so the program shows it after the window.
+    runOnStore(game, "CREATE TRIGGER no_room BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    world().quit();
+    game.gd().save();
+    ASSERT_EQ(game.gd().untold().size(), 1u);
+    EXPECT_EQ(game.gd().untold()[0].english,
+              "The game could not be saved as it closed. Next time it goes on from the last save.");
 }
 
 TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
     StateGame game;
-    game.quit();
     const std::string store = game.dataDir() + "/prefs.db";
-    const std::string damaged = "not a database, but somebody may want it back";
-    for (const char* end : {"", "-wal"}) MyWork::saveBytes(store + end, damaged + end);
+    // As a crash leaves a store: the last writes still in the journal. Then the file loses its second half.
+    const auto truncated = [&] {
+        runOnStore(game,
+                   "CREATE TABLE filler(x); INSERT INTO filler SELECT randomblob(200) FROM prefs, prefs AS a, "
+                   "(SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4)");
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 'the last save'", nullptr, nullptr,
+                     nullptr);
+        std::map<std::string, std::string> files;
+        for (const char* end : {"", "-wal"}) files[end] = bytesOf(store + end).value();
+        files[""].resize(files[""].size() / 2);
+        sqlite3_close(db);
+        return files;
+    };
+    const std::function<std::map<std::string, std::string>()> cases[] = {
+        [] {
+            return std::map<std::string, std::string>{{"", "a shopping list"}, {"-wal", "and its journal"}};
+        },
+        [] {
+            return std::map<std::string, std::string>{{"-wal", "a journal whose file is lost"}};
+        },
+        truncated,
+    };
+    for (const auto& make : cases) {
+        if (game.isRunning()) game.quit();
+        const auto damaged = make();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(store + end);
+        for (const auto& [end, bytes] : damaged) MyWork::saveBytes(store + end, bytes);
 
-    game.start();
-    const std::string kept = game.dataDir() + "/prefs-damaged-20260105-090000.db";
-    EXPECT_TRUE(MyWork::loadText(kept) == damaged);
-    EXPECT_TRUE(MyWork::loadText(kept + "-wal") == damaged + "-wal");
-    EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old file is kept as\n" + game.dataDir() + "/\n")));
-    EXPECT_EQ(game.stored()["brave"][0]["lv"], 1);
-
-    game.restart();
-    EXPECT_THAT(game.look().texts, IsEmpty());
+        game.start();
+        const std::string kept = keptFiles(game, "prefs-damaged-").at(0);
+        SCOPED_TRACE(damaged.begin()->second.substr(0, 30));
+        // Too long to print.
+        for (const auto& [end, bytes] : damaged) EXPECT_TRUE(bytesOf(kept + end) == bytes) << kept << end;
+        EXPECT_EQ(MyWork::isDFile(kept), damaged.contains(""));
+        EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old file is kept as\n" + game.dataDir() + "/\n")));
+        EXPECT_EQ(game.stored()["brave"][0]["lv"], 1);
+        game.restart();
+        EXPECT_THAT(game.look().texts, IsEmpty());
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(kept + end);
+    }
 }
 
 TEST(Save, AKillAtAnyMomentLeavesTheLastCompletedSave) {

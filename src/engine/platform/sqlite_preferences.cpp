@@ -12,29 +12,36 @@ namespace {
 
 constexpr std::string_view HEADER{"SQLite format 3", 16};
 
-/// False for a file that SQLite would take for a fresh one, or refuse, at once. SQLite empties the journal that it
-/// finds beside a file with no pages, so such a file is judged before SQLite opens it.
-bool looksSound(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return true;
+/// The size of a file, 0 when there is none.
+std::uintmax_t sizeOf(const std::string& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error == std::errc::no_such_file_or_directory) return 0;
+    if (error) fail("{} cannot be read: {}", file, error.message());
+    return size;
+}
+
+/// Why SQLite must not open the file, or nothing. SQLite takes a file with no pages for a fresh one and empties the
+/// journal beside it, so such a file is judged before SQLite opens it.
+std::string damageOf(const std::string& file) {
+    if (sizeOf(file) == 0) return sizeOf(file + "-wal") == 0 ? "" : "has a journal but no pages";
     std::string start(HEADER.size(), '\0');
+    std::ifstream stream(file, std::ios::binary);
     stream.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (stream.gcount() == 0) {
-        std::error_code absent;
-        const auto journal = std::filesystem::file_size(file + "-wal", absent);
-        return absent || journal == 0;
-    }
-    return start == HEADER;
+    if (stream.bad() || !stream.is_open()) fail("{} cannot be read", file);
+    return stream.gcount() == std::ssize(start) && start == HEADER ? "" : "is not a database";
 }
 
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)), db_(nullptr, sqlite3_close) {
-    if (!looksSound(file_)) throw DamagedFile(fmt::format("{} is not a database", file_));
+    if (const std::string damage = damageOf(file_); !damage.empty()) throw DamagedFile(file_ + " " + damage);
     sqlite3* db = nullptr;
     const int status = sqlite3_open(file_.c_str(), &db);
     db_.reset(db);
     if (status != SQLITE_OK) fail("{}: {}", file_, sqlite3_errstr(status));
+    // Closing would otherwise write the journal into a file that turns out to be damaged, and delete the journal.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file_);
     sqlite3_busy_timeout(db, 1000);
 
@@ -42,6 +49,7 @@ SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)),
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT)");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 std::string SqlitePreferences::get(std::string_view name) {

@@ -194,12 +194,17 @@ void Window::run(World& world, Font& font, Mixer& mixer) {
     Loop(*handles_, world, mixer).run(font);
 }
 
+void showDesktopMessage(const std::string& text, bool error) {
+    const Uint32 kind = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    SDL_ShowSimpleMessageBox(kind, "Quib", text.c_str(), nullptr);
+}
+
 void showFatalError(const std::string& reason) {
     writeLog(reason);
+    // The reason is in English, and the desktop's own box may have no Japanese font.
     const bool japanese = desktopDevice().language == "Japanese";
-    const std::string text = (japanese ? "Quibを終了します。\n\n" : "Quib has to stop.\n\n") + reason;
-    // Where the desktop has no way to show one, standard error has said it all.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quib", text.c_str(), nullptr);
+    showDesktopMessage((japanese ? "Quibを終了します。\nQuib has to stop.\n\n" : "Quib has to stop.\n\n") + reason,
+                       true);
 }
 
 }  // namespace quib

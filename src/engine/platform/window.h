@@ -25,8 +25,9 @@ private:
     std::unique_ptr<Handles> handles_;
 };
 
-/// Tells the player in a message box of the desktop's own, as well as on standard error, why the game has to stop.
-/// Does nothing more where there is no display.
+/// A message box of the desktop's own, for when the game's window is gone. Does nothing where there is no display.
+void showDesktopMessage(const std::string& text, bool error = false);
+/// Tells the player in such a box, as well as on standard error, why the game has to stop.
 void showFatalError(const std::string& reason);
 
 }  // namespace quib
