@@ -4,6 +4,7 @@
 #include "home/brave_ctr.h"
 #include "menus/menu_player.h"
 #include "menus/menu_saves.h"
+#include "menus/parameters/pages.h"
 
 namespace quib {
 namespace {
@@ -126,15 +127,19 @@ TEST(NewHero, AFullBoxIsRefusedBeforeAnUnbeatenDemonLord) {
     EXPECT_EQ(sd.brave.size(), GameData::BRAVE_BOX_MAX);
 }
 
-TEST(ParaWindow, HasFivePagesAtHomeAndThreeInTheBox) {
+TEST(ParaWindow, HasFivePagesAtHomeAndThreeInTheBoxWhichLeavesOutAllThePlayersOrbs) {
     Game game{threeHeroes(false)};
     SaveData& sd = game.data().sd;
     sd.home_orb[Orb::SWORD] = 3;
     sd.braveMerit[PENGUIN - BRAVE] = sd.rankingMerit[0] = true;
     game.data().getBraveData().items = {{.ID = 2, .num = 3}, {.ID = -7, .num = 1}};
-    const auto turnThrough = [&game](std::initializer_list<const char*> pages) {
-        for (const char* text : pages) {
+    // What each page shows, and how many orb rows there are on it.
+    const auto turnThrough = [&game](std::initializer_list<std::pair<const char*, int>> pages) {
+        for (const auto& [text, orbs] : pages) {
             EXPECT_TRUE(game.frames(2).look().shows(text)) << text;
+            int shown = 0;
+            game.root().forEach<PageOrb>([&](const PageOrb& row) { shown += row.node().isShown(); });
+            EXPECT_EQ(shown, orbs) << text;
             game.press("button_pageNext");
         }
         EXPECT_FALSE(game.offers("button_pageNext"));
@@ -143,12 +148,15 @@ TEST(ParaWindow, HasFivePagesAtHomeAndThreeInTheBox) {
     game.open(GameScene::BOX).press("button_set:1");
     EXPECT_TRUE(game.look().shows("Quest+5%\nGod tap+2%")) << "the run's abilities, not the kept girl's";
     EXPECT_FALSE(game.look().shows("Devil lord Castle"));
-    turnThrough({"Lv:700\n", "Nothing in the bag", "Tap Lv +0"});
+    turnThrough({{"Lv:700\n", 0}, {"Nothing in the bag", 0}, {"Add Quest 1\n", 0}});
 
     game.press("button_end").press("button_braveParaShow").tap({320, 500});
     EXPECT_EQ(game.data().getLv(), 1) << "the window covers the hero";
-    turnThrough({"Devil lord Castle 380", "Herbx3\n", "Tap Lv +0", "Getting Lv in Quest +4times",
-                 "Add Quest 1\n?????:Unlock by 500 people\n"});
+    turnThrough({{"Devil lord Castle 380", 0},
+                 {"Herbx3\n", 0},
+                 {"Add Quest 1\n?????:Unlock by 500 people\n", 0},
+                 {"Tap Lv +0", 3},
+                 {"Getting Lv in Quest +4times", 4}});
 }
 
 TEST(ParaWindow, AnyNameFitsAndIsStored) {

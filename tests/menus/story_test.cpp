@@ -1,4 +1,5 @@
 #include "menus/story/story.h"
+#include "menus/story/story_select.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,36 @@ TEST(Story, EveryBranchOfEveryStoryFitsInBothLanguages) {
         game.press("button_end");
     }
     EXPECT_THAT(game.look().missing, IsEmpty());
+}
+
+TEST(StorySelect, NeitherMarkCoversTheFirstLineOfAnyTitleInEitherLanguage) {
+    Game game{savedWith(unlockEverything)};
+    for (const bool english : {false, true}) {
+        SaveData::english = english;
+        game.open(GameScene::STORY);
+        int titles = 0;
+        // Through a whole beat of the pulsing mark.
+        for (int frame = 0; frame < 60; ++frame) {
+            game.frames(1).root().forEach<Story::Select::Icon>([&](Story::Select::Icon& icon) {
+                Text& title = *icon.text_title;
+                const TextLayout& set = title.layout();
+                ASSERT_FALSE(set.lines.empty());
+                const Vec2 corner = title.lineCorner(0);
+                const Rect first = title.node().toWorld().bounds(
+                    {corner.x, corner.y - set.fontSize, set.lines.front().width, set.fontSize});
+                const std::pair<const Node*, const char*> marks[]{{icon.ob_new.get(), "NEW"},
+                                                                  {icon.text_number->node().parent(), "the number"}};
+                for (const auto& [mark, name] : marks) {
+                    ASSERT_TRUE(mark->isShown());
+                    EXPECT_FALSE(mark->toWorld().bounds(mark->rect()).overlaps(first))
+                        << '"' << set.lines.front().text << "\" under " << name << " at frame " << frame;
+                }
+                ++titles;
+            });
+        }
+        EXPECT_EQ(titles, 60 * Story::Select::Lib().rowCount());
+        game.press("button_end");
+    }
 }
 
 TEST(Story, TheWindowKeepsTheLastThreeMessagesAndChoicesKeepTheirLabels) {

@@ -8,6 +8,7 @@
 namespace quib::ParaWindow {
 namespace {
 
+/// The two pages of orbs, at the end.
 constexpr int PAGES_NOT_IN_BOX = 2;
 constexpr float UNLIT_MARK = 0.35f;
 

@@ -169,10 +169,11 @@ void buildParaWindow(Node& root) {
     Node& frame = ui::modalWindow(root, {});
     addHeroPage(addPage(frame, window, {"つよさ", "Status"}, "img/home/heart"));
     addItemsPage(addPage(frame, window, {"もちもの", "Items"}, "img/home/item"));
+    addRewardsPage(addPage(frame, window, {"ランキング報酬", "Ranking rewards"}, "img/home/menu_ranking"));
+    // The orbs are the player's, not a hero's: they come last, as a pair of pages that a hero of the box goes without.
     addOrbsPage(addPage(frame, window, {"タップのオーブ", "Tap orbs"}, "img/shop/orbs/00_bird"), {BIRD, PENGUIN, GOD});
     addOrbsPage(addPage(frame, window, {"クエストのオーブ", "Quest orbs"}, "img/shop/orbs/03_sword"),
                 {SWORD, ROD, SHIELD, CLOCK});
-    addRewardsPage(addPage(frame, window, {"ランキング報酬", "Ranking rewards"}, "img/home/menu_ranking"));
 
     window.pageCounter =
         ui::text(ui::panel(frame, {{-277, HEADER_Y + 3}, {74, 48}}, ui::Skin::WELL), {.size = {64, 32}, .font = 26});

@@ -107,7 +107,9 @@ void buildIcon(Node& root) {
     ui::panel(root, {{}, root.size}, ui::Skin::CARD, ui::GOLD);
     const Vec2 inside = root.size - Vec2{18, 18};
     icon.ob_scenery = root.addChild("scenery", {}, inside);
-    icon.text_title = ui::text(root, {.at = {0, -2}, .size = inside, .font = 23, .outlined = true});
+    // Under the band at the top that the number and the "new" mark take, so that they cover no word of it.
+    icon.text_title = ui::text(root, {.at = {0, -13}, .size = {inside.x, 47}, .font = 22, .outlined = true});
+    icon.text_title->format.lineSpacing = 1.1f;
     icon.ob_lock = ui::panel(root, {{}, root.size}, ui::Skin::ROW);
     ui::picture(*icon.ob_lock, "img/home/lock", {{}, {56, 56}});
 

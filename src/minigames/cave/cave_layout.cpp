@@ -15,7 +15,12 @@ using Direction = MyWork::Direction;
 using ui::Tone;
 
 // From the top: the map, with the floor label, the items and the way out over it; the party; the controls.
-constexpr ui::Box MAP{{0, 76.5f}, {minigame::PAGE.size.x, 432}};
+/// The window of tiles is wider than the page, so it is drawn smaller, to show all of it; the band that this frees
+/// lies under the header.
+constexpr float MAP_BOTTOM = -139.5f;
+constexpr float MAP_FIT = minigame::PAGE.size.x / (MiniDungeonMap::tileW * MiniDungeonMap::tileSizeW);
+constexpr float MAP_HEIGHT = MiniDungeonMap::tileH * MiniDungeonMap::tileSizeH * MAP_FIT;
+constexpr ui::Box MAP{{0, MAP_BOTTOM + MAP_HEIGHT / 2}, {minigame::PAGE.size.x, MAP_HEIGHT}};
 constexpr float HEADER_Y = 266;
 constexpr Vec2 FIELD_TEXT{0, -87};
 constexpr ui::Box PARTY{{0, -185}, {486, 80}};

@@ -20,7 +20,8 @@ std::string caveLabelPath(CaveEvent::Effect2 label);
 /// The parts of the screen that have a layout file of their own.
 namespace cave_layout {
 
-/// The map with the hero and the darkness on it (cave_map_layout.cpp).
+/// The map with the hero and the darkness on it, scaled so that the whole window fills the width of `box`
+/// (cave_map_layout.cpp).
 void mapView(Node& parent, const ui::Box& box, MiniDungeon& cave);
 /// The row of six party icons (cave_party_layout.cpp).
 void partyRow(Node& parent, const ui::Box& box, MiniDungeon& cave);

@@ -64,6 +64,9 @@ void mapView(Node& parent, const ui::Box& box, MiniDungeon& cave) {
     viewport.clips = true;
 
     Node& view = viewport.addChild("map");
+    // The whole window fills the width of the box.
+    const float fit = box.size.x / (TILE.x * MiniDungeonMap::tileW);
+    view.setScale(fit);
     auto& map = view.add<MiniDungeonMap>();
     map.this_rect = view.addChild("scroll");
     map.rect_layer_map = map.this_rect->addChild("ground");
@@ -91,7 +94,7 @@ void mapView(Node& parent, const ui::Box& box, MiniDungeon& cave) {
         const auto direction = static_cast<MyWork::Direction>(side);
         const Vec2 step{static_cast<float>(MyWork::Dir::xUI(direction)),
                         static_cast<float>(MyWork::Dir::yUI(direction))};
-        cave.rect_pos_particle_enemy[side] = viewport.addChild("enemy", step * TILE * BATTLE_ZOOM);
+        cave.rect_pos_particle_enemy[side] = viewport.addChild("enemy", step * TILE * (BATTLE_ZOOM * fit));
     }
 }
 

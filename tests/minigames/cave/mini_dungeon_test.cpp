@@ -112,6 +112,46 @@ TEST(MiniDungeon, TheMapFollowsButtonsAndKeysAndRebuildsMonstersFromTheirRecords
     EXPECT_NE(wall.sprite, wave);
 }
 
+TEST(MiniDungeon, TheWholeWindowFitsTheScreenBeforeAndAfterAStepAndABattle) {
+    Visit visit({.rows = {"..@M"}, .monsterHp = 1});
+    MiniDungeonMap& map = *visit.cave->mapctr;
+    const Node& viewport = *map.node().parent();
+    const auto expectWholeWindow = [&](const char* when) {
+        constexpr float HAIR = 0.5f;
+        const Rect seen = viewport.toWorld().bounds(viewport.rect());
+        EXPECT_LE(seen.width, CANVAS_SIZE.x + 2 * HAIR) << when;
+        EXPECT_LE(seen.height, CANVAS_SIZE.y) << when;
+        std::vector<Rect> cells;
+        for (const auto& tile : map.rect_layer_map->children()) {
+            if (tile->isDoomed()) continue;
+            const Vec2 cell{MiniDungeonMap::tileSizeW, MiniDungeonMap::tileSizeH};
+            cells.push_back(map.rect_layer_map->toWorld().bounds(Rect::around(tile->position, cell)));
+        }
+        ASSERT_EQ(cells.size(), MiniDungeonMap::tileW * MiniDungeonMap::tileH) << when;
+        Rect window = cells.front();
+        for (const Rect& cell : cells) {
+            window =
+                Rect::between({std::min(window.x, cell.x), std::min(window.y, cell.y)},
+                              {std::max(window.high().x, cell.high().x), std::max(window.high().y, cell.high().y)});
+        }
+        // All of every cell is seen, and nothing beyond them.
+        for (const float gap :
+             {window.x - seen.x, window.y - seen.y, seen.high().x - window.high().x, seen.high().y - window.high().y}) {
+            EXPECT_NEAR(gap, 0, HAIR) << when;
+        }
+    };
+
+    expectWholeWindow("at the floor's start");
+    visit.game.press(GO_LEFT).seconds(0.5f);
+    expectWholeWindow("after a step");
+    visit.game.press(GO_RIGHT).press(GO_RIGHT);
+    constexpr const char* LET_GO = "button_battle_nakama_notadd";
+    if (visit.fightUntil(LET_GO).offers(LET_GO)) visit.game.press(LET_GO);
+    visit.readUntilIdle().seconds(1);
+    EXPECT_EQ(map.getEnemy({3, 0}), nullptr) << "the battle is won";
+    expectWholeWindow("after a battle");
+}
+
 TEST(MiniDungeon, CancelLeavesASkullBoxAndTheQuestionLocksTheField) {
     Visit visit({.rows = {"@o."}, .floor = 4, .object = CaveObject::SKULL_BOX, .party = {11}});
     visit.game.press(GO_RIGHT);
