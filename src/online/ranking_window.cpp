@@ -74,7 +74,11 @@ void RankingWindow::sceneTask(Scene current) {
             if (wait_.isEnd()) changeScene(Scene::ADDSCORE);
             return;
         case Scene::ADDSCORE:
-            if (receive(Scene::SENDINIT)) takePlacing();
+            if (!receive(Scene::SENDINIT)) return;
+            // A server that has the account but no score (one put back from an older copy, say) ranks nobody: it is
+            // sent the level again.
+            if (score_hold == 0 && rCGI.getDownData().getInt("rank") < 1) return sendBest();
+            takePlacing();
             return;
         case Scene::RECEIVEWAIT:
             if (!receive(Scene::SENDINIT2)) return;
@@ -108,8 +112,13 @@ void RankingWindow::submitScore() {
     // Against the score before the last, so each level is sent twice. Once it has been, other players still move the
     // rank, so the server is asked for it instead.
     score_hold = 0;
+    if (entry().lastScore >= calcScore(gd->sd).level) return rCGI.rankingGetRank(rankingIndex);
+    sendBest();
+}
+
+void RankingWindow::sendBest() {
+    changeScene(Scene::ADDSCORE);
     const BestHero best = calcScore(gd->sd);
-    if (entry().lastScore >= best.level) return rCGI.rankingGetRank(rankingIndex);
     score_hold = best.level;
     rCGI.rankingScoreAdd(rankingIndex, best.level, best.type, gd->sd);
 }

@@ -70,6 +70,8 @@ private:
     void sceneTask(Scene current);
 
     void submitScore();
+    /// Sends the best hero's level, and waits in `ADDSCORE` for the placing.
+    void sendBest();
     /// Once the exchange has ended, notes how, and asks for the next scene. True when there is an answer to read.
     bool receive(Scene next);
     void takePlacing();

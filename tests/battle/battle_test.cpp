@@ -242,7 +242,8 @@ TEST(BossBattle, ThePartyAndTheMessagesWatchTheWholeEntrance) {
         openBattle(game, mode);
         const Battle& battle = *BattlePlayer(game).battle();
         int entrance_frames = 0;
-        while (battle.scene() != Scene::COME_BRAVES && battle.scene() != Scene::OP) {
+        for (int frame = 0; battle.scene() != Scene::COME_BRAVES && battle.scene() != Scene::OP; ++frame) {
+            ASSERT_LT(frame, 20 * 60) << "the entrance of boss " << int(mode) << " does not end";
             const bool faded_in = battle.scene() != Scene::NONE && battle.scene() != Scene::FADEIN;
             const bool reading_help = first_battle && battle.scene() == Scene::HELP;
             const std::string where = fmt::format("boss {}, scene {}", int(mode), int(battle.scene()));

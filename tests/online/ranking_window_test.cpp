@@ -216,6 +216,15 @@ TEST_F(ScriptedRanking, ALevelIsSentTwiceAndTheRewardAskedForTwiceOnlyOnTheFirst
     visit();
     EXPECT_THAT(web.sent, testing::ElementsAre(HasSubstr("mode=getrank"), HasSubstr("start=1&end=30"),
                                                HasSubstr("start=-8&end=12")));
+
+    // A server that has lost the score ranks nobody, and is sent the level again.
+    web.answer(R"({"id":0,"rank":-1,"num":3})");
+    web.answer(PLACED);
+    answerLists();
+    visit();
+    EXPECT_THAT(web.sent, testing::ElementsAre(HasSubstr("mode=getrank"), HasSubstr("op_score=1&"),
+                                               HasSubstr("start=1&end=30"), HasSubstr("start=-8&end=12")));
+    EXPECT_EQ(game.saved().rankData.rankData[0].rank, 2);
 }
 
 TEST_F(ScriptedRanking, ABrokenLineIsAnEmptySlot) {
