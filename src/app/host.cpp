@@ -9,17 +9,6 @@
 namespace quib {
 namespace {
 
-/// Opens the store. A damaged file is kept under another name, and a fresh one takes its place; `kept` says where.
-SqlitePreferences openPreferences(const std::string& file, DateTime now, std::string& kept) {
-    try {
-        return SqlitePreferences(file);
-    } catch (const DamagedFile& damage) {
-        kept = KeptFile::setAsideDatabase(file, now);
-        logLine("{}. It is kept as {}, and a fresh one takes its place.", damage.what(), kept);
-        return SqlitePreferences(file);
-    }
-}
-
 /// The embedded server. Its file is only a copy of what the accounts and the saved game hold, so a damaged one is
 /// kept aside and started afresh; the game then puts the player's account back.
 std::unique_ptr<server::RankingServer> startRankingServer(const server::Options& options, DateTime now) {
@@ -40,7 +29,7 @@ Host::Host(const Options& options, Clock& clock)
       assets_(findAssets()),
       font_(assets_ + "/font.ttf"),
       folder_(options.dataDir),
-      prefs_(openPreferences(folder_.data() + "/prefs.db", clock.now(), damagedPrefs_)) {
+      prefs_(folder_.data() + "/prefs.db", [&clock] { return clock.now(); }) {
     if (settings_.rankingPass.empty()) settings_.rankingPass = server::DEFAULT_RANKING_PASS;
     if (!settings_.rankingUrl.empty()) return;
 
@@ -59,18 +48,7 @@ Host::~Host() = default;
 Services Host::services(Random& random, Audio& audio, Device& device) {
     const Folders folders{assets_, folder_.data(), folder_.cache()};
     LocalRanking* local = this;
-    return {clock_,
-            random,
-            audio,
-            http_,
-            prefs_,
-            font_,
-            device,
-            adverts_,
-            native_,
-            folders,
-            server_ ? local : nullptr,
-            damagedPrefs_};
+    return {clock_, random, audio, http_, prefs_, font_, device, adverts_, native_, folders, server_ ? local : nullptr};
 }
 
 bool Host::restoreAccount(const std::string& id, const std::string& name, const std::string& password) {

@@ -34,7 +34,6 @@ private:
 
     Clock& clock_;
     Settings settings_;
-    std::string damagedPrefs_;
     // The assets come first, so that a broken install touches none of the player's files.
     std::string assets_;
     Font font_;

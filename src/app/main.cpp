@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/templates.h"
 #include "engine/error.h"
+#include "engine/kept_file.h"
 #include "engine/platform/mixer.h"
 #include "engine/platform/window.h"
 #include "engine/world.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // No quit notice on this road: the state may be half changed, and must not be saved. A game started from a
         // desktop menu has nobody reading standard error.
-        quib::showFatalError(error.what());
+        quib::showFatalError(quib::KeptFile::withKeptPaths(error.what()));
         return 1;
     }
 }

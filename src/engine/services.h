@@ -77,6 +77,10 @@ public:
 /// Named texts that last between runs. A write that the store refuses throws and leaves the old text.
 class PreferenceStore {
 public:
+    /// The entry of a store made in place of a damaged one: where the damaged files were kept, one a line, for as
+    /// long as the player has not been told.
+    static constexpr std::string_view KEPT_FILES = "keptFiles";
+
     virtual ~PreferenceStore() = default;
     /// Empty when absent.
     virtual std::string get(std::string_view name) = 0;
@@ -133,9 +137,6 @@ struct Services {
     Folders folders;
     /// Null when the ranking server is somebody else's.
     LocalRanking* localRanking = nullptr;
-    /// Where the preference store's file was kept when it was found damaged at start and a fresh one took its place;
-    /// empty when it was sound.
-    std::string damagedPrefs;
 };
 
 }  // namespace quib

@@ -31,6 +31,17 @@ std::string damageOf(int descriptor, const std::string& file) {
     return absent || journal == 0 ? "" : "it has a journal but no pages";
 }
 
+/// Why the file cannot be read to its end, or nothing.
+std::string readErrorOf(const std::string& file) {
+    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor) return errno == ENOENT ? "" : std::strerror(errno);
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor.get(), buffer, sizeof buffer)) > 0) {
+    }
+    return count < 0 ? std::strerror(errno) : "";
+}
+
 }  // namespace
 
 Database::Database(std::string file)
@@ -68,6 +79,12 @@ void Database::failWith(std::string_view reason) const {
 }
 
 void Database::failDamaged(std::string_view reason) const {
+    // A disk that fails a read makes any file look damaged, and its data may come back with the disk.
+    for (const char* end : {"", "-wal"}) {
+        if (const std::string error = readErrorOf(file_ + end); !error.empty()) {
+            failWith(fmt::format("{} cannot be read: {}", *end ? "its journal" : "it", error));
+        }
+    }
     throw DamagedDatabase(fmt::format("cannot use the ranking database {}: {}", file_, reason));
 }
 

@@ -109,48 +109,82 @@ void GameData::initValue() {
 void GameData::load() {
     loadNow = true;
     if (DEBUG) return loadDebugRecord();
-    if (const std::string& kept = world().damagedPrefs; !kept.empty()) {
-        tell({"保存ファイルが壊れていたため、新しくはじめます。古いファイルはこちらに残してあります：\n" +
-                  shownPath(kept),
-              "The save file was damaged, so a new game begins. The old file is kept as\n" + shownPath(kept)});
-    }
-    if (!MyWork::isSaveData(savePath)) {
-        loadNow = false;
-        return save();
-    }
+    // Read first: the store may find itself damaged at this read, and put a fresh one in its place.
+    const std::string entry = MyWork::loadPref(savePath);
+    tellKeptStores(loadEntry(entry));
+}
 
-    std::string text;
+bool GameData::loadEntry(const std::string& entry) {
+    if (entry.empty()) {
+        loadNow = false;
+        save();
+        return false;
+    }
+    std::optional<SaveData> stored;
     try {
-        text = getSaveDataStr();
+        stored = readRecord(MyWork::hukugo(entry, w.getSetAngoKey(), w.getSetAngoIV()));
     } catch (const std::exception& error) {
         Json::JsonMapper::reportLoadError(error);
-        return keepUnreadableRecord();
     }
-    auto stored = readRecord(text);
-    if (!stored) return keepUnreadableRecord();
+    if (!stored) {
+        keepUnreadableRecord(entry);
+        return false;
+    }
     sd = std::move(*stored);
     saveGuard_load();
     loadNow = false;
+    return true;
 }
 
-void GameData::keepUnreadableRecord() {
+void GameData::keepUnreadableRecord(const std::string& entry) {
+    const std::string& folder = world().folders.data;
     std::string kept;
     try {
-        const std::string entry = MyWork::loadPref(savePath);
-        kept = KeptFile::freePath(world().folders.data, "record", "unreadable", world().clock.now(), ".txt");
-        MyWork::saveBytes(kept, entry);
+        // A start that could not save over it has kept it already.
+        if (auto copy = KeptFile::findCopy(folder, "record", "unreadable", ".txt", entry)) {
+            kept = std::move(*copy);
+        } else {
+            kept = KeptFile::freePath(folder, "record", "unreadable", world().clock.now(), ".txt");
+            MyWork::saveBytes(kept, entry);
+        }
     } catch (const std::exception& error) {
         // The entry stays as it is for the next start, which tries again.
         logLine("The unreadable record cannot be kept elsewhere, so this run will not be saved: {}", error.what());
         return tell({"セーブデータを読み込めませんでした。今回のプレイは保存されません。",
                      "The saved game could not be read, and this run will not be saved."});
     }
+    KeptFile::noteKept(kept);
     logLine("The unreadable record is kept in {}.", kept);
     tell({"セーブデータを読み込めなかったため、新しくはじめます。古いデータはこちらに残してあります：\n" +
               shownPath(kept),
           "The saved game could not be read, so a new game begins. The old record is kept in\n" + shownPath(kept)});
     loadNow = false;
     save();
+}
+
+void GameData::tellKeptStores(bool goes_on) {
+    const std::string list = MyWork::loadPref(PreferenceStore::KEPT_FILES);
+    if (list.empty()) return;
+    std::string shown;
+    for (const std::string& path : MyWork::split2(list, "\n")) shown += (shown.empty() ? "" : "\n") + shownPath(path);
+    // Before what the load itself had to say.
+    notices.insert(notices.begin(),
+                   goes_on
+                       ? Phrase{"保存ファイルが壊れていたため、読めたところから続けます。古いファイルはこちらに"
+                                "残してあります：\n" +
+                                    shown,
+                                "The save file was damaged, so the game goes on from what could be read of it. The "
+                                "old file is kept as\n" +
+                                    shown}
+                       : Phrase{"保存ファイルが壊れていたため、新しくはじめます。古いファイルはこちらに残してあり"
+                                "ます：\n" +
+                                    shown,
+                                "The save file was damaged, so a new game begins. The old file is kept as\n" + shown});
+    try {
+        MyWork::deletePref(PreferenceStore::KEPT_FILES);
+    } catch (const std::exception& error) {
+        logLine("The next start will tell of the kept store again: {}", error.what());
+    }
 }
 
 void GameData::loadDebugRecord() {

@@ -281,8 +281,13 @@ public:
 
 private:
     void loadDebugRecord();
-    /// After a load error: keeps the stored entry in a file and stores the default state in its place.
-    void keepUnreadableRecord();
+    /// Plays on from the stored entry, and says whether it could. An empty one is a first start.
+    bool loadEntry(const std::string& entry);
+    /// After a load error: keeps the stored entry in a file, unless one holds it already, and stores the default state
+    /// in its place.
+    void keepUnreadableRecord(const std::string& entry);
+    /// Tells the player once where a damaged store was kept, and whether the game `goes_on` from what was in it.
+    void tellKeptStores(bool goes_on);
     void bringUpToDate();
     QuestSaveData questCounters(int id) const { return sd.questData[id].value_or(QuestSaveData{}); }
     int activeMerit(Merit ability) const { return addHaveMerit(getBraveData().getBraveID(), ability); }

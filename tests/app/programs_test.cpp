@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -5,12 +6,15 @@
 #include <fstream>
 
 #include "foundation/my_work.h"
+#include "state/game_data.h"
 #include "support/driver.h"
 
 namespace quib {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -63,6 +67,63 @@ TEST_F(Programs, ABadStartSaysWhyInOneLineAndReplacesNothing) {
         EXPECT_THAT(outcome.lines, ElementsAre(AllOf(HasSubstr(reason), Not(HasSubstr("hunter2"))))) << command;
     }
     EXPECT_FALSE(fs::exists(folder.path() + "/new"));
+}
+
+TEST_F(Programs, AFileThatCannotBeReadToItsEndIsNotTakenForADamagedOne) {
+    const std::string data = fs::canonical(folder.path()).string() + "/data";
+    Driver({.options = {.dataDir = data},
+            .boot =
+                [](World& world) {
+                    world.root().addChild("BannerCanvas");
+                    world.root().addChild("GameData").add<GameData>();
+                }})
+        .quit();
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    // Past the first pages, which are read whole when the header is checked.
+    const std::pair<const char*, int> cases[]{{"prefs.db", 16384}, {"ranking.db", 4096}};
+    for (const auto& [file, from] : cases) {
+        const std::string path = data + "/" + file;
+        const std::string bytes = bytesOf(path);
+        ASSERT_GT(bytes.size(), from) << file;
+        const Outcome outcome = shell(
+            fmt::format("exec </dev/null; ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD={}/libfailing-reads.so "
+                        "FAILING_READS_FILE={} FAILING_READS_FROM={} quib-drive --data-dir data",
+                        fs::read_symlink("/proc/self/exe").parent_path().string(), path, from));
+        EXPECT_EQ(outcome.status, 1) << file;
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr("cannot be read: Input/output error"))) << file;
+        EXPECT_TRUE(bytesOf(path) == bytes) << file;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged"))) << file;
+        }
+    }
+}
+
+TEST_F(Programs, AStartThatStopsAfterKeepingADamagedStoreSaysWhereAndTheNextOneTellsThePlayer) {
+    const std::pair<const char*, const char*> cases[]{
+        // The store is kept and replaced, and then the start stops.
+        {"mkdir data/ranking.db", "Before that, what could not be used was kept as "},
+        // No fresh store can be drafted, so the damaged one stays where it is.
+        {"mkdir -p data/prefs-fresh.db/in-the-way", "left as it is"},
+    };
+    for (const auto& [blocker, said] : cases) {
+        shell(std::string("rm -rf data; mkdir data; printf 'a shopping list' >data/prefs.db; ") + blocker);
+        const Outcome stopped = shell("exec </dev/null; quib-drive --data-dir data");
+        EXPECT_EQ(stopped.status, 1) << blocker;
+        EXPECT_THAT(stopped.lines, Contains(HasSubstr(said))) << blocker;
+        const auto kept = shell("ls data | grep -c prefs-damaged-.*db$").lines;
+        EXPECT_THAT(kept, ElementsAre(std::string_view(said) == "left as it is" ? "0" : "1")) << blocker;
+
+        shell("rm -rf data/ranking.db data/prefs-fresh.db");
+        const auto first = shell("printf 'frames 2\\nlook\\n' | quib-drive --data-dir data 2>/dev/null").lines;
+        ASSERT_EQ(first.size(), 2u) << blocker;
+        EXPECT_THAT(first[1], HasSubstr("The save file was damaged, so a new game begins. The old file is kept as"));
+        EXPECT_EQ(shell("cat data/prefs-damaged-*.db").lines, std::vector<std::string>{"a shopping list"}) << blocker;
+        const auto second = shell("printf 'frames 2\\nlook\\n' | quib-drive --data-dir data 2>/dev/null").lines;
+        EXPECT_THAT(second, Each(Not(HasSubstr("damaged")))) << blocker;
+    }
 }
 
 TEST_F(Programs, TheWindowRunsWithoutAudioAndSavesPrivatelyOnASignal) {

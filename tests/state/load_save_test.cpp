@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -178,6 +179,20 @@ TEST(Load, AnUnreadableEntryThatCannotBeKeptIsNotSavedOver) {
     EXPECT_EQ(bytesOf(game.dataDir() + "/record-unreadable-20260105-090000.txt"), "not Base64!");
 }
 
+TEST(Load, AnUnreadableEntryIsKeptOnceHoweverOftenTheGameStartsOnIt) {
+    StateGame game;
+    MyWork::savePref(GameData::savePath, "not Base64!");
+    runOnStore(game, "CREATE TRIGGER no_room BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    for (int start = 0; start < 3; ++start) {
+        game.restart();
+        const auto kept = keptFiles(game, "record-unreadable-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_THAT(game.look().texts, Contains(HasSubstr("The old record is kept in\n" + game.dataDir() + "/\n" +
+                                                          kept[0].substr(game.dataDir().size() + 1))));
+        game.clock.advance(60);
+    }
+}
+
 TEST(Load, ShortArraysAndWildConstantsStillPlay) {
     StateGame game;
     json record = game.stored();
@@ -314,6 +329,33 @@ TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
         EXPECT_THAT(game.look().texts, IsEmpty());
         for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(kept + end);
     }
+}
+
+TEST(StartUp, DamageThatOnlyAReadFindsIsKeptAndTheGameGoesOnFromWhatCanBeRead) {
+    StateGame game;
+    game.gd().setLv(777);
+    game.gd().save();
+    game.quit();
+    // The quick check at the opening does not look at the index, where the byte after the record's name now differs.
+    const std::string store = game.dataDir() + "/prefs.db";
+    std::string damaged = bytesOf(store).value();
+    ++damaged.at(damaged.rfind(GameData::savePath) + std::strlen(GameData::savePath));
+    MyWork::saveBytes(store, damaged);
+
+    game.start();
+    EXPECT_EQ(game.gd().getLv(), 777);
+    const auto kept = keptFiles(game, "prefs-damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(bytesOf(kept[0]) == damaged);
+    EXPECT_THAT(game.look().texts,
+                Contains("The save file was damaged, so the game goes on from what could be read of it. The old file "
+                         "is kept as\n" +
+                         game.dataDir() + "/\n" + kept[0].substr(game.dataDir().size() + 1)));
+    game.gd().addLv(1);
+    game.gd().save();
+    game.restart();
+    EXPECT_EQ(game.gd().getLv(), 778);
+    EXPECT_THAT(game.look().texts, IsEmpty());
 }
 
 TEST(Save, AKillAtAnyMomentLeavesTheLastCompletedSave) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/error.h"
+#include "engine/kept_file.h"
 #include "support/game.h"
 
 namespace quib {
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
         if (const auto setup = quib::parseSetup(argc, argv)) quib::drive(*setup);
         return 0;
     } catch (const std::exception& error) {
-        quib::writeLog(error.what());
+        quib::writeLog(quib::KeptFile::withKeptPaths(error.what()));
         return 1;
     }
 }

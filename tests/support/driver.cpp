@@ -5,6 +5,7 @@
 #include "app/host.h"
 #include "app/templates.h"
 #include "engine/error.h"
+#include "engine/kept_file.h"
 #include "engine/platform/offscreen.h"
 
 namespace quib {
@@ -25,8 +26,7 @@ Services withPeers(const Services& own, const DriverSetup& setup) {
             .adverts = setup.adverts ? *setup.adverts : own.adverts,
             .native = setup.native ? *setup.native : own.native,
             .folders = own.folders,
-            .localRanking = own.localRanking,
-            .damagedPrefs = own.damagedPrefs};
+            .localRanking = own.localRanking};
 }
 
 }  // namespace
@@ -53,6 +53,7 @@ World& Driver::world() {
 
 Driver& Driver::start() {
     redirectLog([this](const std::string& line) { log.push_back(line); });
+    KeptFile::forgetKeptPaths();
     host_ = std::make_unique<Host>(setup_.options, clock);
     world_ = std::make_unique<World>(withPeers(host_->services(random, audio, device), setup_));
     settings = host_->settings();

@@ -1,24 +1,57 @@
 #include "engine/platform/sqlite_preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
 
 #include "engine/error.h"
+#include "engine/kept_file.h"
 
 namespace quib {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view HEADER{"SQLite format 3", 16};
+constexpr char TABLE[] = "CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT)";
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 /// The size of a file, 0 when there is none.
 std::uintmax_t sizeOf(const std::string& file) {
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::uintmax_t size = fs::file_size(file, error);
     if (error == std::errc::no_such_file_or_directory) return 0;
     if (error) fail("{} cannot be read: {}", file, error.message());
     return size;
+}
+
+/// Reads every byte of the file, if there is one, and throws when a read fails.
+void readWhole(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return;
+    if (descriptor < 0) fail("{} cannot be read: {}", file, std::strerror(errno));
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) {
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
+}
+
+/// Throws a `DamagedFile`, unless the file or its journal cannot even be read: a disk that fails a read would make any
+/// file look damaged, and its data may come back with the disk.
+[[noreturn]] void judgeDamaged(const std::string& file, const std::string& reason) {
+    readWhole(file);
+    readWhole(file + "-wal");
+    throw DamagedFile(reason);
 }
 
 /// Why SQLite must not open the file, or nothing. SQLite takes a file with no pages for a fresh one and empties the
@@ -26,69 +59,247 @@ std::uintmax_t sizeOf(const std::string& file) {
 std::string damageOf(const std::string& file) {
     if (sizeOf(file) == 0) return sizeOf(file + "-wal") == 0 ? "" : "has a journal but no pages";
     std::string start(HEADER.size(), '\0');
-    std::ifstream stream(file, std::ios::binary);
-    stream.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (stream.bad() || !stream.is_open()) fail("{} cannot be read", file);
-    return stream.gcount() == std::ssize(start) && start == HEADER ? "" : "is not a database";
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) fail("{} cannot be read: {}", file, std::strerror(errno));
+    const ssize_t count = ::pread(descriptor, start.data(), start.size(), 0);
+    const int error = errno;
+    ::close(descriptor);
+    if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
+    return count == std::ssize(start) && start == HEADER ? "" : "is not a database";
+}
+
+/// Removes a SQLite file that nobody has open, with whatever journals it has.
+void removeDatabase(const std::string& file) {
+    for (const char* end : {"", "-journal", "-wal", "-shm"}) ::unlink((file + end).c_str());
 }
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::string file) : file_(std::move(file)), db_(nullptr, sqlite3_close) {
-    if (const std::string damage = damageOf(file_); !damage.empty()) throw DamagedFile(file_ + " " + damage);
-    sqlite3* db = nullptr;
-    const int status = sqlite3_open(file_.c_str(), &db);
-    db_.reset(db);
-    if (status != SQLITE_OK) fail("{}: {}", file_, sqlite3_errstr(status));
-    // Closing would otherwise write the journal into a file that turns out to be damaged, and delete the journal.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file_);
-    sqlite3_busy_timeout(db, 1000);
+/// One open SQLite file.
+class SqlitePreferences::Connection {
+public:
+    /// Opens the file without judging it.
+    explicit Connection(std::string file, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        : file_(std::move(file)), db_(nullptr, sqlite3_close) {
+        sqlite3* db = nullptr;
+        const int status = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+        db_.reset(db);
+        if (status != SQLITE_OK) fail("{}: {}", file_, sqlite3_errstr(status));
+        // Closing would otherwise write the journal into a file that turns out to be damaged, and delete the journal.
+        keepJournal(true);
+    }
 
-    if (run("PRAGMA quick_check(1)") != "ok") throw DamagedFile(fmt::format("{} is damaged", file_));
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
-    run("CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT)");
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-}
+    /// Opens a store to use, judging it first.
+    static std::unique_ptr<Connection> openStore(const std::string& file) {
+        if (const std::string damage = damageOf(file); !damage.empty()) judgeDamaged(file, file + " " + damage);
+        auto connection = std::make_unique<Connection>(file);
+        sqlite3* db = connection->db_.get();
+        if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file);
+        sqlite3_busy_timeout(db, 1000);
+        if (connection->run("PRAGMA quick_check(1)") != "ok") judgeDamaged(file, file + " is damaged");
+        connection->run("PRAGMA journal_mode = WAL");
+        connection->run("PRAGMA synchronous = NORMAL");
+        connection->run(TABLE);
+        connection->keepJournal(false);
+        return connection;
+    }
 
-std::string SqlitePreferences::get(std::string_view name) {
-    return run("SELECT value FROM prefs WHERE name = ?", {name});
-}
+    void keepJournal(bool keep) { sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep, nullptr); }
 
-void SqlitePreferences::set(std::string_view name, std::string_view value) {
-    run("INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)", {name, value});
-}
+    /// Returns the first cell of the first row, if there is one.
+    std::string run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+        const Statement statement = prepare(sql);
+        int place = 0;
+        for (const std::string_view text : parameters) {
+            const char* bytes = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
+            expect(sqlite3_bind_text64(statement.get(), ++place, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+                   SQLITE_OK);
+        }
+        const int status = sqlite3_step(statement.get());
+        expect(status == SQLITE_ROW || status == SQLITE_DONE);
+        const auto* cell = status == SQLITE_ROW ? sqlite3_column_text(statement.get(), 0) : nullptr;
+        return cell ? std::string(cell, cell + sqlite3_column_bytes(statement.get(), 0)) : std::string();
+    }
 
-void SqlitePreferences::remove(std::string_view name) {
-    run("DELETE FROM prefs WHERE name = ?", {name});
-}
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        expect(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
+        return {statement, sqlite3_finalize};
+    }
 
-void SqlitePreferences::clear() {
-    run("DELETE FROM prefs");
-}
+    /// Every entry that can still be read, each on its own and without the index, which may be what is damaged. Rows
+    /// are found from both ends of the table, so that one bad page costs only the rows on it. Sets `lost` to the number
+    /// of rows that were found but could not be read.
+    std::map<std::string, std::string> entries(int& lost) {
+        std::vector<sqlite3_int64> rows;
+        for (const char* order : {"ASC", "DESC"}) {
+            const std::string sql = fmt::format("SELECT rowid FROM prefs NOT INDEXED ORDER BY rowid {}", order);
+            sqlite3_stmt* scan = nullptr;
+            if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &scan, nullptr) != SQLITE_OK) break;
+            const Statement owner(scan, sqlite3_finalize);
+            const std::size_t ascending = rows.size();
+            while (sqlite3_step(scan) == SQLITE_ROW) {
+                const sqlite3_int64 row = sqlite3_column_int64(scan, 0);
+                if (ascending > 0 && order[0] == 'D' && row <= rows[ascending - 1]) break;
+                rows.push_back(row);
+            }
+        }
+        std::ranges::sort(rows);
+        std::map<std::string, std::string> found;
+        lost = 0;
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), "SELECT name, value FROM prefs NOT INDEXED WHERE rowid = ?", -1, &read,
+                               nullptr) != SQLITE_OK) {
+            lost = static_cast<int>(rows.size());
+            return found;
+        }
+        const Statement owner(read, sqlite3_finalize);
+        // A name that a broken index let in twice holds the later value.
+        for (const sqlite3_int64 row : rows) {
+            sqlite3_reset(read);
+            sqlite3_bind_int64(read, 1, row);
+            const auto* name = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_text(read, 0) : nullptr;
+            const auto* value = name ? sqlite3_column_text(read, 1) : nullptr;
+            if (!value) {
+                ++lost;
+                continue;
+            }
+            found[std::string(name, name + sqlite3_column_bytes(read, 0))] =
+                std::string(value, value + sqlite3_column_bytes(read, 1));
+        }
+        return found;
+    }
 
-std::string SqlitePreferences::run(const char* sql, std::initializer_list<std::string_view> parameters) {
-    const auto expect = [&](bool succeeded) {
+    /// Closes the file, and throws when that fails.
+    void close() {
+        if (sqlite3_close(db_.get()) != SQLITE_OK) fail("{} cannot be closed: {}", file_, sqlite3_errmsg(db_.get()));
+        db_.release();
+    }
+
+private:
+    void expect(bool succeeded) {
         if (succeeded) return;
         const std::string reason = fmt::format("{}: {}", file_, sqlite3_errmsg(db_.get()));
         const int code = sqlite3_errcode(db_.get());
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedFile(reason);
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) judgeDamaged(file_, reason);
         throwError(reason);
-    };
-    sqlite3_stmt* statement = nullptr;
-    expect(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
-
-    int place = 0;
-    for (const std::string_view text : parameters) {
-        const char* bytes = text.empty() ? "" : text.data();  // A null pointer would bind NULL.
-        expect(sqlite3_bind_text64(statement, ++place, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK);
     }
-    const int status = sqlite3_step(statement);
-    expect(status == SQLITE_ROW || status == SQLITE_DONE);
-    const auto* cell = status == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
-    return cell ? std::string(cell, cell + sqlite3_column_bytes(statement, 0)) : std::string();
+
+    std::string file_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+};
+
+namespace {
+
+/// Reads what can be read of a kept store, from a copy of it, since even a read can change a SQLite file and its
+/// journal. Nothing when none of it can be read.
+std::map<std::string, std::string> readKept(const std::string& kept) {
+    std::string folder = (fs::temp_directory_path() / "quib-salvage-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        logLine("Nothing can be read from {}: no room for a copy ({})", kept, std::strerror(errno));
+        return {};
+    }
+    std::map<std::string, std::string> found;
+    try {
+        const std::string copy = folder + "/prefs.db";
+        for (const char* end : {"", "-wal"}) {
+            std::error_code absent;
+            if (fs::exists(kept + end, absent)) fs::copy_file(kept + end, copy + end);
+        }
+        int lost = 0;
+        found = SqlitePreferences::Connection(copy).entries(lost);
+        logLine("{} entries of {} could be read, {} could not.", found.size(), kept, lost);
+    } catch (const std::exception& error) {
+        logLine("Nothing can be read from {}: {}", kept, error.what());
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return found;
+}
+
+/// Makes a whole store at `file` that holds these entries.
+void buildStore(const std::string& file, const std::map<std::string, std::string>& entries) {
+    removeDatabase(file);
+    SqlitePreferences::Connection fresh(file);
+    fresh.run(TABLE);
+    fresh.run("BEGIN");
+    for (const auto& [name, value] : entries) {
+        fresh.run("INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)", {name, value});
+    }
+    fresh.run("COMMIT");
+    fresh.close();
+}
+
+/// Makes the rename of a file last.
+void syncFolder(const std::string& file) {
+    const int descriptor = ::open(fs::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+template <class Operation>
+auto SqlitePreferences::guarded(Operation operation) {
+    try {
+        if (!db_) db_ = Connection::openStore(file_);
+        return operation(*db_);
+    } catch (const DamagedFile& damage) {
+        replace(damage.what());
+    }
+    if (!db_) db_ = Connection::openStore(file_);
+    return operation(*db_);
+}
+
+SqlitePreferences::SqlitePreferences(std::string file, std::function<DateTime()> now)
+    : file_(std::move(file)), now_(std::move(now)) {
+    guarded([](Connection&) {});
+}
+
+SqlitePreferences::~SqlitePreferences() = default;
+
+void SqlitePreferences::replace(const std::string& damage) {
+    // Closed as it is, so that the kept file is the damaged one as it was found.
+    if (db_) db_->keepJournal(true);
+    db_.reset();
+    const std::string kept = KeptFile::linkDatabase(file_, now_());
+    const fs::path path(file_);
+    const std::string draft = (path.parent_path() / (path.stem().string() + "-fresh" + path.extension().string()));
+    try {
+        std::map<std::string, std::string> entries = readKept(kept);
+        std::string& list = entries[std::string(KEPT_FILES)];
+        list += (list.empty() ? "" : "\n") + kept;
+        buildStore(draft, entries);
+    } catch (const std::exception& error) {
+        // Nothing has moved yet: the damaged file keeps its own name only, for the next start to try again.
+        removeDatabase(draft);
+        KeptFile::unlinkDatabase(kept);
+        fail("{}, and no fresh one can be made in its place, so it is left as it is: {}", damage, error.what());
+    }
+    KeptFile::noteKept(kept);
+    KeptFile::unlinkDatabase(file_);
+    if (std::rename(draft.c_str(), file_.c_str()) != 0) {
+        fail("{} cannot take the place of {}: {}", draft, file_, std::strerror(errno));
+    }
+    syncFolder(file_);
+    logLine("{}. It is kept as {}, and a fresh one takes its place with what could be read of it.", damage, kept);
+}
+
+std::string SqlitePreferences::get(std::string_view name) {
+    return guarded([&](Connection& db) { return db.run("SELECT value FROM prefs WHERE name = ?", {name}); });
+}
+
+void SqlitePreferences::set(std::string_view name, std::string_view value) {
+    guarded([&](Connection& db) { db.run("INSERT OR REPLACE INTO prefs(name, value) VALUES(?, ?)", {name, value}); });
+}
+
+void SqlitePreferences::remove(std::string_view name) {
+    guarded([&](Connection& db) { db.run("DELETE FROM prefs WHERE name = ?", {name}); });
+}
+
+void SqlitePreferences::clear() {
+    guarded([&](Connection& db) { db.run("DELETE FROM prefs"); });
 }
 
 }  // namespace quib

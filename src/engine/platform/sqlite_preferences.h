@@ -1,31 +1,42 @@
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 #include <memory>
 
+#include "engine/date_time.h"
 #include "engine/services.h"
-
-struct sqlite3;
 
 namespace quib {
 
 /// The preference store as one SQLite table. A write is whole or absent, even when the process is killed.
+///
+/// A file that SQLite finds damaged, when it is opened or at any later read or write, is kept under another name with
+/// its journals (`KeptFile`), and a fresh one takes its place, holding every entry that could still be read from it.
+/// The fresh store names the kept file in `KEPT_FILES` until somebody removes that entry. A file is judged damaged
+/// only when all of its bytes could be read: one that cannot be read is an error like any other, and stays as it is.
 class SqlitePreferences : public PreferenceStore {
 public:
-    /// Throws when the file cannot be used, and leaves it as it is: a `DamagedFile` when it is not a sound database.
-    explicit SqlitePreferences(std::string file);
+    /// Throws when the file cannot be used or replaced, and then leaves it as it is. `now` names the kept files.
+    SqlitePreferences(std::string file, std::function<DateTime()> now);
+    ~SqlitePreferences() override;
 
     std::string get(std::string_view name) override;
     void set(std::string_view name, std::string_view value) override;
     void remove(std::string_view name) override;
     void clear() override;
 
+    class Connection;
+
 private:
-    /// Returns the first cell of the first row, if there is one.
-    std::string run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    /// Runs the operation, and once more on a fresh store when the file turns out to be damaged.
+    template <class Operation>
+    auto guarded(Operation operation);
+    /// Keeps the damaged file and puts a fresh one in its place.
+    void replace(const std::string& damage);
 
     std::string file_;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+    std::function<DateTime()> now_;
+    std::unique_ptr<Connection> db_;
 };
 
 }  // namespace quib
