@@ -136,6 +136,7 @@ void RankingWindow::takePlacing() {
     mine.lastRank = std::exchange(mine.rank, rCGI.getDownData().getInt("rank"));
     if (score_hold > 0) mine.lastScore = std::exchange(mine.score, score_hold);
     mine.entryNum = rCGI.getDownData().getInt("num");
+    placed_ = true;
     gd->save();
 }
 
@@ -155,7 +156,8 @@ void RankingWindow::checkReward() {
               "You can not get Ranking reward because not entry network ranking!"});
         return changeScene(Scene::WAIT);
     }
-    if (mine.error) {
+    // The lists may well have come after the rank failed to.
+    if (mine.error || !placed_) {
         tell({"通信エラーなどのため順位報酬を獲得できませんでした！",
               "You can not get Ranking reward because network error!"});
         return changeScene(Scene::WAIT);

@@ -93,6 +93,9 @@ private:
     WaitTimer wait_;
     /// The score that is being submitted, or 0 while the visit only asks for the rank.
     int score_hold = 0;
+    /// The server has placed the player in this visit. Until then the stored rank is an earlier visit's, which no
+    /// later exchange makes right, so it pays nothing.
+    bool placed_ = false;
 };
 
 }  // namespace quib::Home

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "online/online_player.h"
 #include "online/scripted_web.h"
@@ -33,6 +34,45 @@ RankingWindow& openRanking(Game& game) {
     OnlinePlayer(game).awaitRanking();
     return game.seconds(0.3f).world().find("Ranking").get<RankingWindow>();
 }
+
+/// Passes requests on to a ranking server, but answers those of one mode with an error status.
+class FailingProxy {
+public:
+    FailingProxy(std::string upstream, std::string failing_mode)
+        : upstream_(std::move(upstream)), failing_(std::move(failing_mode)) {
+        proxy_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.get_param_value("mode") == failing_) {
+                response.status = 500;
+                return;
+            }
+            const auto answer =
+                httplib::Client(upstream_).Post(request.path, request.body, "application/x-www-form-urlencoded");
+            if (!answer) {
+                response.status = 502;
+                return;
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, "application/json");
+        });
+        // A connection kept open would hold up the stop.
+        proxy_.set_keep_alive_max_count(1);
+        url_ = fmt::format("http://127.0.0.1:{}", proxy_.bind_to_any_port("127.0.0.1"));
+        serving_ = std::thread([this] { proxy_.listen_after_bind(); });
+    }
+    ~FailingProxy() {
+        proxy_.stop();
+        serving_.join();
+    }
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::string upstream_;
+    std::string failing_;
+    std::string url_;
+    httplib::Server proxy_;
+    std::thread serving_;
+};
 
 std::string textOf(const Ref<Home::RankingWindowLine>& line) {
     const std::string type = line->ob_sub->isActive() ? line->text_useCharaName->text() : "-";
@@ -152,6 +192,43 @@ TEST(RankingWindow, AVisitThatSendsNoScoreStillShowsAndPaysTheRankOfToday) {
     EXPECT_TRUE(game.look().shows("Get 90 gold! Rank 31! This is ranking reward. (Daily)"));
     OnlinePlayer(game).closeRanking();
     EXPECT_EQ(game.saved().rankData.rankData[0].rank, 31);
+}
+
+TEST(RankingWindow, AVisitThatCannotLearnTheRankPaysNothingOnAnEarlierOne) {
+    // The score goes out on the first two visits, and after that only the rank is asked for.
+    const std::pair<const char*, int> cases[]{{"score", 1}, {"getrank", 2}};
+    for (const auto& [failing, visits] : cases) {
+        SCOPED_TRACE(failing);
+        Game game{nameless()};
+        const server::testing::Client rivals{server::testing::portOf(settings.rankingUrl)};
+        std::vector<server::testing::Player> crowd;
+        for (int i = 1; i <= 120; ++i) {
+            crowd.push_back(rivals.enrol(fmt::format("rival {}", i)));
+            rivals.submit(crowd.back(), 1000 + i);
+        }
+        OnlinePlayer player(game);
+        player.registerName();
+        game.untilScene(GameScene::LEVELUP);
+        for (int i = 0; i < visits; ++i) player.visitRanking();
+        const int gold = game.data().getGold();
+
+        for (int i = 0; i < 30; ++i) rivals.submit(crowd[i], 6000 + i);
+        game.away(DAY);
+        const std::string server = settings.rankingUrl;
+        {
+            const FailingProxy proxy(server, failing);
+            settings.rankingUrl = proxy.url();
+            RankingWindow& window = openRanking(game);
+            EXPECT_EQ(textOf(window.line_top[0]), "1|rival 30|Lv6029|Brave");
+            EXPECT_TRUE(game.look().shows("You can not get Ranking reward because network error!"));
+            player.closeRanking();
+            EXPECT_EQ(game.data().getGold(), gold);
+        }
+
+        // The day is not used up: a visit that learns the rank is paid on it.
+        settings.rankingUrl = server;
+        EXPECT_EQ(player.visitRanking(), 90);
+    }
 }
 
 /// A registered player's window, facing a scripted server.
