@@ -22,14 +22,15 @@ void Connection::finish() {
 }
 
 ssize_t Connection::read(char* data, std::size_t size) {
-    if (consumed_ == received_ && received_ < input_.size()) {
+    if (consumed_ == readable_ && readable_ == received_ && received_ < input_.size()) {
         // The client may be waiting for a "100 Continue".
         if (!flush()) return -1;
         const ssize_t count = receive(&input_[received_], input_.size() - received_);
         if (count <= 0) return count;
         received_ += count;
+        readable_ = head_.soundPart({input_.data(), received_});
     }
-    size = std::min(size, received_ - consumed_);
+    size = std::min(size, readable_ - consumed_);
     std::copy_n(input_.begin() + consumed_, size, data);
     consumed_ += size;
     return static_cast<ssize_t>(size);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/descriptor.h"
+#include "server/head_lines.h"
 
 namespace quib::server {
 
@@ -24,7 +25,8 @@ public:
     /// Sends the answer and sees the client off.
     void finish();
 
-    /// A request that is too long seems to end at the limit, which leaves it malformed.
+    /// A request that is too long seems to end at the limit, and one with an unsound line in its head seems to end
+    /// before that line does: either is left malformed.
     ssize_t read(char* data, std::size_t size) override;
     /// Collects the answer, so that it leaves in one piece.
     ssize_t write(const char* data, std::size_t size) override;
@@ -45,6 +47,9 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     std::array<char, MAX_REQUEST_BYTES> input_;
     std::size_t received_ = 0;
+    HeadLines head_;
+    /// What httplib may read of the input.
+    std::size_t readable_ = 0;
     std::size_t consumed_ = 0;
     std::string output_;
 };

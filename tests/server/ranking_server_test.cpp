@@ -236,6 +236,17 @@ TEST_F(Server, RefusesWhatIsNotASmallWholeFormPost) {
         {"cut short", whole.substr(0, whole.size() - 1), 400},
         {"no length", start + "\r\n" + form, 411},
         {"chunked", postText("name.php", form, "Transfer-Encoding: chunked\r\n"), 411},
+        {"a space before the colon", postText("name.php", form, "Transfer-Encoding : chunked\r\n"), 400},
+        {"a tab before the colon", postText("name.php", form, "Transfer-Encoding\t: chunked\r\n"), 400},
+        {"a folded line", postText("name.php", form, "X: y\r\n chunked\r\n"), 400},
+        {"a line folded with a tab", postText("name.php", form, "X: y\r\n\tchunked\r\n"), 400},
+        {"a bare CR in a value", postText("name.php", form, "X: y\rTransfer-Encoding: chunked\r\n"), 400},
+        {"a bare CR in the path", "POST /ombrel/mobile/quib/name.php\r HTTP/1.1\r\n" + whole.substr(start.size()), 400},
+        {"an empty coding", postText("name.php", form, "Transfer-Encoding:\r\n"), 400},
+        {"a blank coding", postText("name.php", form, "Transfer-Encoding: \t\r\n"), 400},
+        {"an empty length beside one", postText("name.php", form, "content-length:\r\n"), 400},
+        {"a bare LF",
+         start + "Content-Type: application/x-www-form-urlencoded\r\nX: y\nContent-Length: 19\r\n\r\n" + form, 400},
         {"two lengths", postText("name.php", form, "Content-Length: 1\r\n"), 400},
         {"the length twice", postText("name.php", form, fmt::format("content-length: {}\r\n", form.size())), 400},
         {"a list of lengths",
@@ -252,9 +263,11 @@ TEST_F(Server, RefusesWhatIsNotASmallWholeFormPost) {
         expectRefused(Wire(client.port).send(bytes).hangUp().answer(), status);
     }
 
-    // None of them took the name; and a request may come in pieces.
+    // None of them took the name; and a request may come in pieces, with lines that are merely unusual.
     Wire wire(client.port);
-    for (const char c : postText("name.php", form, "Range: bytes=0-1\r\n")) wire.send({&c, 1});
+    for (const char c : postText("name.php", form, "Range: bytes=0-1\r\nX-Transfer-Encoding:\r\nX:\ty z \t\r\n")) {
+        wire.send({&c, 1});
+    }
     EXPECT_EQ(wire.answer().json().at("retry"), 0);
 }
 
