@@ -20,8 +20,9 @@ BestHero calcScore(const SaveData& sd);
 /// The gold that a rank pays each day.
 int rankReward(int rank, int entrants);
 
-/// Whether a name holds nothing but spaces, of any width or none. The server refuses such a name, and it takes as
-/// spaces exactly the characters that this does.
+/// Whether a name holds no character that draws something: only spaces, format characters, marks with no letter to
+/// sit on and the like, which would show in a list as an empty line or a stray accent. The server refuses such a name,
+/// and takes as blank exactly the characters that this does.
 bool isBlankName(std::string_view name);
 
 /// The fields of one line of a ranking list, in the order of `Home::RankingWindowLine::DataPara`.

@@ -114,7 +114,7 @@ void AccountStore::loadEntrants(const std::function<bool(const Entrant&)>& accep
 }
 
 Name AccountStore::readName(const Rows& row) const {
-    const auto name = Name::parse(row.bytes(NAME));
+    const auto name = Name::parseTaken(row.bytes(NAME));
     if (!name) database_.failDamaged(fmt::format("the name of account {} is damaged", row.integer(ID)));
     return *name;
 }

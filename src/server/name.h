@@ -14,6 +14,9 @@ public:
     /// Nothing for a text that is blank, too wide or not UTF-8, or holds a control character: a tab or a line feed
     /// would forge lines in other players' lists.
     static std::optional<Name> parse(std::string_view text);
+    /// The same for a name that an account already has, which may be blank: names that draw nothing were taken once,
+    /// and their players keep them.
+    static std::optional<Name> parseTaken(std::string_view text);
 
     std::string_view text() const { return {bytes_.data(), ::strnlen(bytes_.data(), MAX_BYTES)}; }
 

@@ -50,7 +50,7 @@ std::string RankingServer::url() const {
 }
 
 bool RankingServer::restoreAccount(std::int64_t id, const std::string& name, const std::string& password) {
-    const auto parsed = Name::parse(name);
+    const auto parsed = Name::parseTaken(name);
     return id > 0 && parsed && parts_->ranking.restore({id, password}, *parsed);
 }
 

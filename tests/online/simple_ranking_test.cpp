@@ -194,7 +194,7 @@ TEST(FirstRun, EveryRefusalShakesThePanelSaysWhyAndKeepsTheText) {
 }
 
 TEST(FirstRun, ANameOfTheCharactersThatTheServerCountsAsSpacesIsBlankOnThePanel) {
-    // A character that the server refuses on its own, and not for being a control, is a space to it.
+    // A character that the server refuses on its own, and not for being a control, is blank to it.
     std::u32string server_spaces;
     std::u32string client_spaces;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
@@ -210,7 +210,9 @@ TEST(FirstRun, ANameOfTheCharactersThatTheServerCountsAsSpacesIsBlankOnThePanel)
     Game game{web.setup()};
     game.until([&] { return game.offers("input"); });
     // Typed one after the other, so that the second name holds all of them.
-    for (const std::u32string& name : {std::u32string(U"\u00a0\u2003\u200b"), server_spaces}) {
+    for (const std::u32string& name :
+         {std::u32string(U"\u00a0\u2003\u200b"), std::u32string(U"\u200f\u200f"), std::u32string(U"\u0301\u3164"),
+          std::u32string(U"\u2800\ufe0f"), server_spaces}) {
         game.type(encodeUtf8(name)).press("button_ok").frames(2);
         EXPECT_TRUE(game.look().shows("Even a hero needs a name."));
     }

@@ -98,15 +98,19 @@ TEST_F(Server, AnswersWithTheMembersAndLinesThatTheGameReads) {
 }
 
 TEST_F(Server, TakesEachSoundNameOnceAndNoOther) {
-    const std::string sound[] = {"Ann",          "ann",           " Ann ",        "'); DROP TABLE x;--", "a&b=c+%41\\",
-                                 times(20, "W"), times(10, "勇"), times(20, "ｱ"), times(10, "¥‾"),       times(5, "🐸")};
+    const std::string sound[] = {"Ann",           "ann",          " Ann ",         "'); DROP TABLE x;--",
+                                 "a&b=c+%41\\",   times(20, "W"), times(10, "勇"), times(20, "ｱ"),
+                                 times(10, "¥‾"), times(5, "🐸"),  "e\u0301\u200f", "\u3164\u2800x"};
     for (const std::string& name : sound) {
         const Player player = entrant(name, 1);
         const int rank = client.rank(player);
         EXPECT_THAT(namesIn(client.list(player, rank, rank)), ElementsAre(name));
     }
 
-    const std::string blank[] = {"", "   ", " \u3000", "\u00a0\u2003\u200b"};
+    const std::string blank[] = {"",       "   ",          " \u3000",      "\u00a0\u2003\u200b",
+                                 "\u200f", "\u200f\u200f", "\u00ad\u061c", "\u202e\u2066\U000E0020",
+                                 "\u0301", "\u20dd\u0903", "\u034f\ufe0f", "\u115f\u1160\u3164\uffa0",
+                                 "\u2800"};
     const std::string wide[] = {times(21, "W"), times(19, "W") + "勇", times(21, "ｱ"), times(6, "🐸")};
     const std::string controls[] = {"a\tb", "a\nb", "a\r", std::string("a\0b", 3), "a\x7F", "a\u0085"};
     const std::string not_utf8[] = {"a\xFF", "\xE5\x8B", "\xC0\x8A", "\xED\xA0\x80"};
@@ -120,6 +124,23 @@ TEST_F(Server, TakesEachSoundNameOnceAndNoOther) {
     expectRetry(wide);
     expectRetry(controls);
     expectRetry(not_utf8);
+}
+
+TEST_F(Server, KeepsTheNamesThatDrawNothingOfAccountsMadeWhenSuchNamesWereTaken) {
+    const Player ann = entrant("Ann", 1);
+    const Player bob = client.enrol("Bob");
+    server.reset();
+    runSql(db,
+           "UPDATE accounts SET name = char(0x200F) WHERE name = 'Ann';"
+           "UPDATE accounts SET name = char(0x0301) WHERE name = 'Bob'");
+
+    restart();
+    EXPECT_EQ(client.submit(bob, 2), 1);
+    EXPECT_THAT(namesIn(client.list(ann)), ElementsAre("\u0301", "\u200f"));
+    // The game puts back an account that its own server has lost.
+    ASSERT_TRUE(server->restoreAccount(7, "\u3164", "pw"));
+    EXPECT_EQ(client.submit({"7", "pw"}, 3), 1);
+    EXPECT_THAT(namesIn(client.list(ann, 1, 1)), ElementsAre("\u3164"));
 }
 
 TEST_F(Server, KeepsTheBestScoreAndRanksEqualOnesByWhoWasFirst) {
