@@ -208,7 +208,7 @@ std::map<std::string, std::string> readKept(const std::string& kept) {
         }
         int lost = 0;
         found = SqlitePreferences::Connection(copy).entries(lost);
-        logLine("{} entries of {} could be read, {} could not.", found.size(), kept, lost);
+        logLine("What could be read of {}: {} entries, and {} found that could not be read.", kept, found.size(), lost);
     } catch (const std::exception& error) {
         logLine("Nothing can be read from {}: {}", kept, error.what());
     }
