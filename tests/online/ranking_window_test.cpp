@@ -74,6 +74,16 @@ private:
     std::thread serving_;
 };
 
+/// 120 rivals at levels 1001 to 1120.
+std::vector<server::testing::Player> enrolRivals(const server::testing::Client& rivals) {
+    std::vector<server::testing::Player> crowd;
+    for (int i = 1; i <= 120; ++i) {
+        crowd.push_back(rivals.enrol(fmt::format("rival {}", i)));
+        rivals.submit(crowd.back(), 1000 + i);
+    }
+    return crowd;
+}
+
 std::string textOf(const Ref<Home::RankingWindowLine>& line) {
     const std::string type = line->ob_sub->isActive() ? line->text_useCharaName->text() : "-";
     return line->text_rank->text() + "|" + line->text_name->text() + "|" + line->text_score->text() + "|" + type;
@@ -172,11 +182,7 @@ TEST(RankingWindow, ShowsTheTopAndTheNeighboursOfACrowdAndGrantsItsMerit) {
 TEST(RankingWindow, AVisitThatSendsNoScoreStillShowsAndPaysTheRankOfToday) {
     Game game{nameless()};
     const server::testing::Client rivals{server::testing::portOf(settings.rankingUrl)};
-    std::vector<server::testing::Player> crowd;
-    for (int i = 1; i <= 120; ++i) {
-        crowd.push_back(rivals.enrol(fmt::format("rival {}", i)));
-        rivals.submit(crowd.back(), 1000 + i);
-    }
+    const auto crowd = enrolRivals(rivals);
     OnlinePlayer player(game);
     player.registerName();
     game.untilScene(GameScene::LEVELUP);
@@ -201,11 +207,7 @@ TEST(RankingWindow, AVisitThatCannotLearnTheRankPaysNothingOnAnEarlierOne) {
         SCOPED_TRACE(failing);
         Game game{nameless()};
         const server::testing::Client rivals{server::testing::portOf(settings.rankingUrl)};
-        std::vector<server::testing::Player> crowd;
-        for (int i = 1; i <= 120; ++i) {
-            crowd.push_back(rivals.enrol(fmt::format("rival {}", i)));
-            rivals.submit(crowd.back(), 1000 + i);
-        }
+        const auto crowd = enrolRivals(rivals);
         OnlinePlayer player(game);
         player.registerName();
         game.untilScene(GameScene::LEVELUP);
