@@ -107,6 +107,8 @@ TEST_F(Programs, AStartThatStopsAfterKeepingADamagedStoreSaysWhereAndTheNextOneT
         {"mkdir data/ranking.db", "Before that, what could not be used was kept as "},
         // No fresh store can be drafted, so the damaged one stays where it is.
         {"mkdir -p data/prefs-fresh.db/in-the-way", "left as it is"},
+        // Nor a copy to read what is left in it.
+        {"mkdir -p data/prefs-reading.db/in-the-way", "left as it is"},
     };
     for (const auto& [blocker, said] : cases) {
         shell(std::string("rm -rf data; mkdir data; printf 'a shopping list' >data/prefs.db; ") + blocker);
@@ -116,7 +118,7 @@ TEST_F(Programs, AStartThatStopsAfterKeepingADamagedStoreSaysWhereAndTheNextOneT
         const auto kept = shell("ls data | grep -c prefs-damaged-.*db$").lines;
         EXPECT_THAT(kept, ElementsAre(std::string_view(said) == "left as it is" ? "0" : "1")) << blocker;
 
-        shell("rm -rf data/ranking.db data/prefs-fresh.db");
+        shell("rm -rf data/ranking.db data/prefs-fresh.db data/prefs-reading.db");
         const auto first = shell("printf 'frames 2\\nlook\\n' | quib-drive --data-dir data 2>/dev/null").lines;
         ASSERT_EQ(first.size(), 2u) << blocker;
         EXPECT_THAT(first[1], HasSubstr("The save file was damaged, so a new game begins. The old file is kept as"));

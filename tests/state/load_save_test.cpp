@@ -331,31 +331,64 @@ TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
     }
 }
 
-TEST(StartUp, DamageThatOnlyAReadFindsIsKeptAndTheGameGoesOnFromWhatCanBeRead) {
+TEST(StartUp, ADamagedIndexIsKeptAndTheGameGoesOnFromWhatTheTableHolds) {
+    // Bytes of the record's name where it stands last, in the index, which the quick check does not read: just after
+    // it (reads then fail), and its last letter (the record is then simply not found).
+    const std::size_t ends[] = {std::strlen(GameData::savePath), std::strlen(GameData::savePath) - 1};
+    for (const std::size_t end : ends) {
+        SCOPED_TRACE(end);
+        StateGame game;
+        game.gd().setLv(777);
+        game.gd().save();
+        game.quit();
+        const std::string store = game.dataDir() + "/prefs.db";
+        std::string damaged = bytesOf(store).value();
+        ++damaged.at(damaged.rfind(GameData::savePath) + end);
+        MyWork::saveBytes(store, damaged);
+
+        game.start();
+        EXPECT_EQ(game.gd().getLv(), 777);
+        const auto kept = keptFiles(game, "prefs-damaged-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(bytesOf(kept[0]) == damaged);
+        EXPECT_THAT(game.look().texts,
+                    Contains("The save file was damaged, so the game goes on from what could be read of it. The old "
+                             "file is kept as\n" +
+                             game.dataDir() + "/\n" + kept[0].substr(game.dataDir().size() + 1)));
+        game.gd().addLv(1);
+        game.gd().save();
+        game.restart();
+        EXPECT_EQ(game.gd().getLv(), 778);
+        EXPECT_THAT(game.look().texts, IsEmpty());
+    }
+}
+
+TEST(StartUp, AReplacementCutShortAfterTheDamagedFileLeftIsFinishedAtTheNextStart) {
     StateGame game;
     game.gd().setLv(777);
     game.gd().save();
     game.quit();
-    // The quick check at the opening does not look at the index, where the byte after the record's name now differs.
+    // As a power cut leaves it: the damaged file kept, with a journal that did not leave with it, and the whole draft.
     const std::string store = game.dataDir() + "/prefs.db";
-    std::string damaged = bytesOf(store).value();
-    ++damaged.at(damaged.rfind(GameData::savePath) + std::strlen(GameData::savePath));
-    MyWork::saveBytes(store, damaged);
+    const std::string kept = game.dataDir() + "/prefs-damaged-20260105-090000.db";
+    const std::string draft = game.dataDir() + "/prefs-fresh.db";
+    std::filesystem::copy_file(store, draft);
+    std::filesystem::rename(store, kept);
+    MyWork::saveBytes(kept + "-shm", "");
+    std::filesystem::create_hard_link(kept + "-shm", store + "-shm");
+    sqlite3* db = nullptr;
+    sqlite3_open(draft.c_str(), &db);
+    const std::string sql = "INSERT INTO prefs VALUES('keptFiles', '" + kept + "')";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 
     game.start();
     EXPECT_EQ(game.gd().getLv(), 777);
-    const auto kept = keptFiles(game, "prefs-damaged-");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(bytesOf(kept[0]) == damaged);
     EXPECT_THAT(game.look().texts,
-                Contains("The save file was damaged, so the game goes on from what could be read of it. The old file "
-                         "is kept as\n" +
-                         game.dataDir() + "/\n" + kept[0].substr(game.dataDir().size() + 1)));
-    game.gd().addLv(1);
-    game.gd().save();
-    game.restart();
-    EXPECT_EQ(game.gd().getLv(), 778);
-    EXPECT_THAT(game.look().texts, IsEmpty());
+                Contains(HasSubstr("goes on from what could be read of it. The old file is kept as\n" + game.dataDir() +
+                                   "/\nprefs-damaged-20260105-090000.db")));
+    EXPECT_FALSE(MyWork::isDFile(draft));
+    EXPECT_TRUE(MyWork::isDFile(kept + "-shm"));
 }
 
 TEST(Save, AKillAtAnyMomentLeavesTheLastCompletedSave) {

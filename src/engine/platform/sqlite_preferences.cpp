@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +69,15 @@ std::string damageOf(const std::string& file) {
     return count == std::ssize(start) && start == HEADER ? "" : "is not a database";
 }
 
+/// Whether something has that name.
+bool taken(const std::string& path) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found) return false;
+    if (error) fail("{} cannot be looked at: {}", path, error.message());
+    return true;
+}
+
 /// Removes a SQLite file that nobody has open, with whatever journals it has.
 void removeDatabase(const std::string& file) {
     for (const char* end : {"", "-journal", "-wal", "-shm"}) ::unlink((file + end).c_str());
@@ -96,7 +106,9 @@ public:
         sqlite3* db = connection->db_.get();
         if (sqlite3_db_readonly(db, "main") == 1) fail("{} cannot be written", file);
         sqlite3_busy_timeout(db, 1000);
-        if (connection->run("PRAGMA quick_check(1)") != "ok") judgeDamaged(file, file + " is damaged");
+        // Unlike the quick check, this one reads the index against the table: an index that has lost the record's
+        // name would otherwise make a saved game look like a first start.
+        if (connection->run("PRAGMA integrity_check(1)") != "ok") judgeDamaged(file, file + " is damaged");
         connection->run("PRAGMA journal_mode = WAL");
         connection->run("PRAGMA synchronous = NORMAL");
         connection->run(TABLE);
@@ -129,16 +141,17 @@ public:
 
     /// Every entry that can still be read, each on its own and without the index, which may be what is damaged. Rows
     /// are found from both ends of the table, so that one bad page costs only the rows on it. Sets `lost` to the number
-    /// of rows that were found but could not be read.
+    /// of rows that were found but could not be read. Throws when SQLite fails for another reason than the file's
+    /// contents, such as a full disk, since what lies beyond is then unknown.
     std::map<std::string, std::string> entries(int& lost) {
         std::vector<sqlite3_int64> rows;
         for (const char* order : {"ASC", "DESC"}) {
             const std::string sql = fmt::format("SELECT rowid FROM prefs NOT INDEXED ORDER BY rowid {}", order);
             sqlite3_stmt* scan = nullptr;
-            if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &scan, nullptr) != SQLITE_OK) break;
+            if (unreadable(sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &scan, nullptr))) break;
             const Statement owner(scan, sqlite3_finalize);
             const std::size_t ascending = rows.size();
-            while (sqlite3_step(scan) == SQLITE_ROW) {
+            for (int status; !unreadable(status = sqlite3_step(scan)) && status == SQLITE_ROW;) {
                 const sqlite3_int64 row = sqlite3_column_int64(scan, 0);
                 if (ascending > 0 && order[0] == 'D' && row <= rows[ascending - 1]) break;
                 rows.push_back(row);
@@ -146,26 +159,22 @@ public:
         }
         std::ranges::sort(rows);
         std::map<std::string, std::string> found;
-        lost = 0;
+        lost = static_cast<int>(rows.size());
         sqlite3_stmt* read = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), "SELECT name, value FROM prefs NOT INDEXED WHERE rowid = ?", -1, &read,
-                               nullptr) != SQLITE_OK) {
-            lost = static_cast<int>(rows.size());
-            return found;
-        }
+        const char* sql = "SELECT name, value FROM prefs NOT INDEXED WHERE rowid = ?";
+        if (unreadable(sqlite3_prepare_v2(db_.get(), sql, -1, &read, nullptr))) return found;
         const Statement owner(read, sqlite3_finalize);
         // A name that a broken index let in twice holds the later value.
         for (const sqlite3_int64 row : rows) {
             sqlite3_reset(read);
             sqlite3_bind_int64(read, 1, row);
-            const auto* name = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_text(read, 0) : nullptr;
-            const auto* value = name ? sqlite3_column_text(read, 1) : nullptr;
-            if (!value) {
-                ++lost;
-                continue;
-            }
+            if (unreadable(sqlite3_step(read))) continue;
+            const auto* name = sqlite3_column_text(read, 0);
+            const auto* value = sqlite3_column_text(read, 1);
+            if (!name || !value) continue;
             found[std::string(name, name + sqlite3_column_bytes(read, 0))] =
                 std::string(value, value + sqlite3_column_bytes(read, 1));
+            --lost;
         }
         return found;
     }
@@ -177,6 +186,25 @@ public:
     }
 
 private:
+    /// Whether SQLite's answer says that the file's contents cannot be read there. Throws for a failure of another
+    /// kind.
+    bool unreadable(int status) {
+        switch (status & 0xff) {
+            case SQLITE_OK:
+            case SQLITE_ROW:
+            case SQLITE_DONE: return false;
+            case SQLITE_IOERR:
+            case SQLITE_FULL:
+            case SQLITE_CANTOPEN:
+            case SQLITE_NOMEM:
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_PERM:
+            case SQLITE_READONLY: fail("{} cannot be read: {}", file_, sqlite3_errmsg(db_.get()));
+            default: return true;
+        }
+    }
+
     void expect(bool succeeded) {
         if (succeeded) return;
         const std::string reason = fmt::format("{}: {}", file_, sqlite3_errmsg(db_.get()));
@@ -191,29 +219,20 @@ private:
 
 namespace {
 
-/// Reads what can be read of a kept store, from a copy of it, since even a read can change a SQLite file and its
-/// journal. Nothing when none of it can be read.
-std::map<std::string, std::string> readKept(const std::string& kept) {
-    std::string folder = (fs::temp_directory_path() / "quib-salvage-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        logLine("Nothing can be read from {}: no room for a copy ({})", kept, std::strerror(errno));
-        return {};
+/// Reads what can be read of a kept store, from a copy of it at `copy`, since even a read can change a SQLite file and
+/// its journal. Throws when no copy can be made or read, so that nothing is taken for unreadable that may not be.
+std::map<std::string, std::string> readKept(const std::string& kept, const std::string& copy) {
+    removeDatabase(copy);
+    struct Removed {
+        const std::string& file;
+        ~Removed() { removeDatabase(file); }
+    } removed{copy};
+    for (const char* end : {"", "-wal"}) {
+        if (taken(kept + end)) fs::copy_file(kept + end, copy + end);
     }
-    std::map<std::string, std::string> found;
-    try {
-        const std::string copy = folder + "/prefs.db";
-        for (const char* end : {"", "-wal"}) {
-            std::error_code absent;
-            if (fs::exists(kept + end, absent)) fs::copy_file(kept + end, copy + end);
-        }
-        int lost = 0;
-        found = SqlitePreferences::Connection(copy).entries(lost);
-        logLine("What could be read of {}: {} entries, and {} found that could not be read.", kept, found.size(), lost);
-    } catch (const std::exception& error) {
-        logLine("Nothing can be read from {}: {}", kept, error.what());
-    }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    int lost = 0;
+    auto found = SqlitePreferences::Connection(copy).entries(lost);
+    logLine("What could be read of {}: {} entries, and {} found that could not be read.", kept, found.size(), lost);
     return found;
 }
 
@@ -254,7 +273,29 @@ auto SqlitePreferences::guarded(Operation operation) {
 
 SqlitePreferences::SqlitePreferences(std::string file, std::function<DateTime()> now)
     : file_(std::move(file)), now_(std::move(now)) {
+    takeUpDraft();
     guarded([](Connection&) {});
+}
+
+std::string SqlitePreferences::beside(std::string_view what) const {
+    const fs::path path(file_);
+    return path.parent_path() / fmt::format("{}-{}{}", path.stem().string(), what, path.extension().string());
+}
+
+void SqlitePreferences::takeUpDraft() {
+    const std::string draft = beside("fresh");
+    if (taken(file_) || !taken(draft) || taken(draft + "-journal")) return;
+    // Journals of the damaged file that did not leave with it, and are kept under the other name too.
+    for (const char* end : {"-wal", "-shm"}) {
+        struct stat status {};
+        if (::lstat((file_ + end).c_str(), &status) != 0) continue;
+        if (status.st_nlink < 2 || ::unlink((file_ + end).c_str()) != 0) return;
+    }
+    if (std::rename(draft.c_str(), file_.c_str()) != 0) {
+        fail("{} cannot take the place of {}: {}", draft, file_, std::strerror(errno));
+    }
+    syncFolder(file_);
+    logLine("{} takes the place of {}, which the last start had kept but not yet replaced.", draft, file_);
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -264,10 +305,9 @@ void SqlitePreferences::replace(const std::string& damage) {
     if (db_) db_->keepJournal(true);
     db_.reset();
     const std::string kept = KeptFile::linkDatabase(file_, now_());
-    const fs::path path(file_);
-    const std::string draft = (path.parent_path() / (path.stem().string() + "-fresh" + path.extension().string()));
+    const std::string draft = beside("fresh");
     try {
-        std::map<std::string, std::string> entries = readKept(kept);
+        std::map<std::string, std::string> entries = readKept(kept, beside("reading"));
         std::string& list = entries[std::string(KEPT_FILES)];
         list += (list.empty() ? "" : "\n") + kept;
         buildStore(draft, entries);
@@ -275,7 +315,7 @@ void SqlitePreferences::replace(const std::string& damage) {
         // Nothing has moved yet: the damaged file keeps its own name only, for the next start to try again.
         removeDatabase(draft);
         KeptFile::unlinkDatabase(kept);
-        fail("{}, and no fresh one can be made in its place, so it is left as it is: {}", damage, error.what());
+        fail("{}, and it cannot be replaced now, so it is left as it is: {}", damage, error.what());
     }
     KeptFile::noteKept(kept);
     KeptFile::unlinkDatabase(file_);

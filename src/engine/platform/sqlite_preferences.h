@@ -33,6 +33,11 @@ private:
     auto guarded(Operation operation);
     /// Keeps the damaged file and puts a fresh one in its place.
     void replace(const std::string& damage);
+    /// A file beside the store, for `what`: "prefs.db" has "prefs-fresh.db" for the fresh one being drafted.
+    std::string beside(std::string_view what) const;
+    /// Finishes a replacement that was cut short after the damaged file had left its place, but before the draft,
+    /// which is whole by then, had taken it.
+    void takeUpDraft();
 
     std::string file_;
     std::function<DateTime()> now_;
