@@ -7,6 +7,12 @@ namespace quib::server {
 namespace {
 
 constexpr std::string_view BLANKS = " \t";
+constexpr std::string_view TOKEN_MARKS = "!#$%&'*+-.^_`|~";
+
+bool isTokenChar(char c) {
+    const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return alphanumeric || TOKEN_MARKS.find(c) != std::string_view::npos;
+}
 
 char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -45,12 +51,12 @@ bool HeadLines::takeLine(std::string_view line) {
         judged_ = true;
         return true;
     }
-    // A proxy may join a folded line to the one above it.
-    if (BLANKS.find(line.front()) != std::string_view::npos) return false;
+    // A name is a token, and nothing else. A proxy may join a folded line, which starts with a blank, to the one above
+    // it, strip a byte that no token holds from a name, or read a line with no colon as it pleases.
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return true;
+    if (colon == std::string_view::npos) return false;
     const std::string_view name = line.substr(0, colon);
-    if (name.find_first_of(BLANKS) != std::string_view::npos) return false;
+    if (name.empty() || !std::ranges::all_of(name, isTokenChar)) return false;
     // What frames the body must not be there for the proxy and gone for httplib.
     const bool frames_body = sameName(name, "transfer-encoding") || sameName(name, "content-length");
     return !frames_body || line.find_first_not_of(BLANKS, colon + 1) != std::string_view::npos;

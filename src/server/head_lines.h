@@ -7,8 +7,9 @@ namespace quib::server {
 
 /// Judges the lines of a request's head as they arrive, before httplib reads them. httplib takes a bare LF for the end
 /// of a line and then drops the line, keeps a bare CR inside it, and drops a folded line and an empty value; it reads a
-/// space before a colon as part of the name. A proxy in front may read any of these otherwise, and so see other headers
-/// and frame another body, so a head that holds one is not let through.
+/// space before a colon as part of the name. A proxy in front may read any of these otherwise, as it may a name that is
+/// not a token or a line with no colon, and so see other headers and frame another body; a head that holds one is not
+/// let through.
 class HeadLines {
 public:
     /// Given all that has arrived so far, returns how much of it httplib may read: all of it, or everything before the

@@ -212,7 +212,7 @@ TEST(FirstRun, ANameOfTheCharactersThatTheServerCountsAsSpacesIsBlankOnThePanel)
     // Typed one after the other, so that the second name holds all of them.
     for (const std::u32string& name :
          {std::u32string(U"\u00a0\u2003\u200b"), std::u32string(U"\u200f\u200f"), std::u32string(U"\u0301\u3164"),
-          std::u32string(U"\u2800\ufe0f"), server_spaces}) {
+          std::u32string(U"\u2800\ufe0f"), std::u32string(U"\u2065\ufff0\U000E0FFF"), server_spaces}) {
         game.type(encodeUtf8(name)).press("button_ok").frames(2);
         EXPECT_TRUE(game.look().shows("Even a hero needs a name."));
     }

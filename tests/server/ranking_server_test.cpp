@@ -107,10 +107,10 @@ TEST_F(Server, TakesEachSoundNameOnceAndNoOther) {
         EXPECT_THAT(namesIn(client.list(player, rank, rank)), ElementsAre(name));
     }
 
-    const std::string blank[] = {"",       "   ",          " \u3000",      "\u00a0\u2003\u200b",
-                                 "\u200f", "\u200f\u200f", "\u00ad\u061c", "\u202e\u2066\U000E0020",
-                                 "\u0301", "\u20dd\u0903", "\u034f\ufe0f", "\u115f\u1160\u3164\uffa0",
-                                 "\u2800"};
+    const std::string blank[] = {"",       "   ",          " \u3000",          "\u00a0\u2003\u200b",
+                                 "\u200f", "\u200f\u200f", "\u00ad\u061c",     "\u202e\u2066\U000E0020",
+                                 "\u0301", "\u20dd\u0903", "\u034f\ufe0f",     "\u115f\u1160\u3164\uffa0",
+                                 "\u2800", "\u2065",       "\ufff0\U000E0000", "\U000E0FFF"};
     const std::string wide[] = {times(21, "W"), times(19, "W") + "勇", times(21, "ｱ"), times(6, "🐸")};
     const std::string controls[] = {"a\tb", "a\nb", "a\r", std::string("a\0b", 3), "a\x7F", "a\u0085"};
     const std::string not_utf8[] = {"a\xFF", "\xE5\x8B", "\xC0\x8A", "\xED\xA0\x80"};
@@ -259,6 +259,14 @@ TEST_F(Server, RefusesWhatIsNotASmallWholeFormPost) {
         {"chunked", postText("name.php", form, "Transfer-Encoding: chunked\r\n"), 411},
         {"a space before the colon", postText("name.php", form, "Transfer-Encoding : chunked\r\n"), 400},
         {"a tab before the colon", postText("name.php", form, "Transfer-Encoding\t: chunked\r\n"), 400},
+        {"a vertical tab before the colon", postText("name.php", form, "Transfer-Encoding\x0b: chunked\r\n"), 400},
+        {"a form feed before the colon", postText("name.php", form, "Transfer-Encoding\x0c: chunked\r\n"), 400},
+        {"a NUL before the colon",
+         postText("name.php", form, "Transfer-Encoding" + std::string(1, '\0') + ": chunked\r\n"), 400},
+        {"a quote in the name", postText("name.php", form, "Transfer-Encoding\": chunked\r\n"), 400},
+        {"a byte above ASCII in the name", postText("name.php", form, "Transfer-Encoding\xA0: chunked\r\n"), 400},
+        {"no colon", postText("name.php", form, "Transfer-Encoding chunked\r\n"), 400},
+        {"an empty name", postText("name.php", form, ": v\r\n"), 400},
         {"a folded line", postText("name.php", form, "X: y\r\n chunked\r\n"), 400},
         {"a line folded with a tab", postText("name.php", form, "X: y\r\n\tchunked\r\n"), 400},
         {"a bare CR in a value", postText("name.php", form, "X: y\rTransfer-Encoding: chunked\r\n"), 400},
