@@ -57,9 +57,15 @@ bool HeadLines::takeLine(std::string_view line) {
     if (colon == std::string_view::npos) return false;
     const std::string_view name = line.substr(0, colon);
     if (name.empty() || !std::ranges::all_of(name, isTokenChar)) return false;
-    // What frames the body must not be there for the proxy and gone for httplib.
-    const bool frames_body = sameName(name, "transfer-encoding") || sameName(name, "content-length");
-    return !frames_body || line.find_first_not_of(BLANKS, colon + 1) != std::string_view::npos;
+    // What frames the body must not be there for the proxy and gone for httplib, which drops an empty value, nor read
+    // otherwise by the two: httplib decodes %-escapes in a value, and so reads "%31%39" as a length.
+    std::string_view value = line.substr(colon + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(BLANKS), value.size()));
+    value.remove_suffix(value.size() - (value.find_last_not_of(BLANKS) + 1));
+    if (sameName(name, "content-length")) {
+        return !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return !sameName(name, "transfer-encoding") || !value.empty();
 }
 
 }  // namespace quib::server

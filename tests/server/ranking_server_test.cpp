@@ -278,6 +278,8 @@ TEST_F(Server, RefusesWhatIsNotASmallWholeFormPost) {
          start + "Content-Type: application/x-www-form-urlencoded\r\nX: y\nContent-Length: 19\r\n\r\n" + form, 400},
         {"two lengths", postText("name.php", form, "Content-Length: 1\r\n"), 400},
         {"the length twice", postText("name.php", form, fmt::format("content-length: {}\r\n", form.size())), 400},
+        {"a length in escapes",
+         start + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: %31%39\r\n\r\n" + form, 400},
         {"a list of lengths",
          start + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 19, 19\r\n\r\n" + form, 400},
         {"compressed", postText("name.php", form, "Content-Encoding: gzip\r\n"), 415},
