@@ -180,6 +180,10 @@ void GameData::tellKeptStores(bool goes_on) {
                                 "ます：\n" +
                                     shown,
                                 "The save file was damaged, so a new game begins. The old file is kept as\n" + shown});
+    keptStoresShown = false;
+}
+
+void GameData::forgetKeptStores() {
     try {
         MyWork::deletePref(PreferenceStore::KEPT_FILES);
     } catch (const std::exception& error) {
@@ -266,6 +270,8 @@ void GameData::update(float) {
     if (Node* canvas = notices.empty() ? nullptr : world().root().findDescendant(NOTICE_CANVAS)) {
         for (const Phrase& notice : notices) InfoWindow::makeOK(notice, *canvas);
         notices.clear();
+        // Only now has the player been told, so a run that ends before this frame tells again at the next start.
+        if (!std::exchange(keptStoresShown, true)) forgetKeptStores();
     }
     const bool android = world().device.platform == Device::Platform::ANDROID;
     if (android && !saveNow && world().input.isHeld(Key::BACK)) world().requestQuit();

@@ -288,6 +288,8 @@ private:
     void keepUnreadableRecord(const std::string& entry);
     /// Tells the player once where a damaged store was kept, and whether the game `goes_on` from what was in it.
     void tellKeptStores(bool goes_on);
+    /// Once the player has been told: the store no longer names its kept files.
+    void forgetKeptStores();
     void bringUpToDate();
     QuestSaveData questCounters(int id) const { return sd.questData[id].value_or(QuestSaveData{}); }
     int activeMerit(Merit ability) const { return addHaveMerit(getBraveData().getBraveID(), ability); }
@@ -299,6 +301,8 @@ private:
     bool saveRefused = false;
     /// Message boxes waiting for a screen to show them on.
     std::vector<Phrase> notices;
+    /// False while the notice of the kept stores waits among them.
+    bool keptStoresShown = true;
 };
 
 }  // namespace quib

@@ -287,8 +287,8 @@ TEST(Save, ARefusedWriteIsToldOnceAndTheNextOneStoresEverything) {
 TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
     StateGame game;
     const std::string store = game.dataDir() + "/prefs.db";
-    // As a crash leaves a store: the last writes still in the journal. Then the file loses its second half.
-    const auto truncated = [&] {
+    // As a crash leaves a store: the last writes still in the journal.
+    const auto crashed = [&] {
         runOnStore(game,
                    "CREATE TABLE filler(x); INSERT INTO filler SELECT randomblob(200) FROM prefs, prefs AS a, "
                    "(SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4)");
@@ -298,8 +298,19 @@ TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
                      nullptr);
         std::map<std::string, std::string> files;
         for (const char* end : {"", "-wal"}) files[end] = bytesOf(store + end).value();
-        files[""].resize(files[""].size() / 2);
         sqlite3_close(db);
+        return files;
+    };
+    // Then the file loses its second half.
+    const auto truncated = [&] {
+        auto files = crashed();
+        files[""].resize(files[""].size() / 2);
+        return files;
+    };
+    // Or a byte of the journal's first frame changes, so that SQLite would pass over every frame after it.
+    const auto journal = [&] {
+        auto files = crashed();
+        files["-wal"].at(32 + 24 + 100) ^= 1;
         return files;
     };
     const std::function<std::map<std::string, std::string>()> cases[] = {
@@ -310,6 +321,7 @@ TEST(StartUp, ADamagedStoreIsKeptWithItsJournalAndAFreshOneIsUsed) {
             return std::map<std::string, std::string>{{"-wal", "a journal whose file is lost"}};
         },
         truncated,
+        journal,
     };
     for (const auto& make : cases) {
         if (game.isRunning()) game.quit();

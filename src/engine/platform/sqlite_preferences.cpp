@@ -55,6 +55,75 @@ void readWhole(const std::string& file) {
     throw DamagedFile(reason);
 }
 
+/// A file's bytes, or nothing when there is none.
+std::string bytesOf(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return {};
+    if (descriptor < 0) fail("{} cannot be read: {}", file, std::strerror(errno));
+    std::string bytes;
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, count);
+    const int error = errno;
+    ::close(descriptor);
+    if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
+    return bytes;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+/// Whether the write-ahead journal holds frames that SQLite would pass over without a word. It reads a journal up to
+/// the first frame whose checksum fails, as it would at the torn end of a write; frames of the same run that stand
+/// after that one are saves that would be lost, and then deleted at the next checkpoint.
+bool losesFrames(const std::string& journal) {
+    constexpr std::size_t HEAD = 32;
+    constexpr std::size_t FRAME_HEAD = 24;
+    const std::string bytes = bytesOf(journal);
+    if (bytes.size() <= HEAD) return false;
+    const std::uint32_t magic = bigEndian(bytes, 0);
+    const std::uint32_t page = bigEndian(bytes, 8);
+    // SQLite ignores a journal whose head is not whole, and everything in it.
+    if ((magic | 1) != 0x377f0683 || page < 512 || page > 65536 || (page & (page - 1)) != 0) return true;
+    std::uint32_t sum[2] = {0, 0};
+    const auto add = [&](std::size_t from, std::size_t length) {
+        for (std::size_t at = from; at < from + length; at += 8) {
+            std::uint32_t word[2] = {bigEndian(bytes, at), bigEndian(bytes, at + 4)};
+            if ((magic & 1) == 0) {
+                for (std::uint32_t& half : word) half = __builtin_bswap32(half);
+            }
+            sum[0] += word[0] + sum[1];
+            sum[1] += word[1] + sum[0];
+        }
+    };
+    const auto matches = [&](std::size_t at) {
+        return sum[0] == bigEndian(bytes, at) && sum[1] == bigEndian(bytes, at + 4);
+    };
+    add(0, 24);
+    if (!matches(24)) return true;
+
+    const std::string_view all(bytes);
+    const std::string_view salts = all.substr(16, 8);
+    const std::size_t frame = FRAME_HEAD + page;
+    std::size_t at = HEAD;
+    // The frames that SQLite reads: each checksum covers the frame's first 8 bytes and its page, and follows on from
+    // the one before.
+    for (; at + frame <= all.size(); at += frame) {
+        if (all.substr(at + 8, 8) != salts) break;
+        add(at, 8);
+        add(at + FRAME_HEAD, page);
+        if (!matches(at + 16)) break;
+    }
+    // A frame of an earlier run, which SQLite wrote before its last checkpoint, has other salts.
+    for (at += frame; at + frame <= all.size(); at += frame) {
+        if (all.substr(at + 8, 8) == salts) return true;
+    }
+    return false;
+}
+
 /// Why SQLite must not open the file, or nothing. SQLite takes a file with no pages for a fresh one and empties the
 /// journal beside it, so such a file is judged before SQLite opens it.
 std::string damageOf(const std::string& file) {
@@ -66,7 +135,8 @@ std::string damageOf(const std::string& file) {
     const int error = errno;
     ::close(descriptor);
     if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
-    return count == std::ssize(start) && start == HEADER ? "" : "is not a database";
+    if (count != std::ssize(start) || start != HEADER) return "is not a database";
+    return losesFrames(file + "-wal") ? "has a journal that is damaged" : "";
 }
 
 /// Whether something has that name.
@@ -200,7 +270,7 @@ private:
             case SQLITE_BUSY:
             case SQLITE_LOCKED:
             case SQLITE_PERM:
-            case SQLITE_READONLY: fail("{} cannot be read: {}", file_, sqlite3_errmsg(db_.get()));
+            case SQLITE_READONLY: fail("{} cannot be used: {}", file_, sqlite3_errmsg(db_.get()));
             default: return true;
         }
     }
@@ -284,7 +354,8 @@ std::string SqlitePreferences::beside(std::string_view what) const {
 
 void SqlitePreferences::takeUpDraft() {
     const std::string draft = beside("fresh");
-    if (taken(file_) || !taken(draft) || taken(draft + "-journal")) return;
+    if (taken(file_) || !fs::is_regular_file(fs::symlink_status(draft)) || taken(draft + "-journal")) return;
+    if (sizeOf(draft) == 0 || !damageOf(draft).empty()) return;
     // Journals of the damaged file that did not leave with it, and are kept under the other name too.
     for (const char* end : {"-wal", "-shm"}) {
         struct stat status {};
