@@ -33,28 +33,6 @@ std::uintmax_t sizeOf(const std::string& file) {
     return size;
 }
 
-/// Reads every byte of the file, if there is one, and throws when a read fails.
-void readWhole(const std::string& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT) return;
-    if (descriptor < 0) fail("{} cannot be read: {}", file, std::strerror(errno));
-    char buffer[1 << 16];
-    ssize_t count = 0;
-    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) {
-    }
-    const int error = errno;
-    ::close(descriptor);
-    if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
-}
-
-/// Throws a `DamagedFile`, unless the file or its journal cannot even be read: a disk that fails a read would make any
-/// file look damaged, and its data may come back with the disk.
-[[noreturn]] void judgeDamaged(const std::string& file, const std::string& reason) {
-    readWhole(file);
-    readWhole(file + "-wal");
-    throw DamagedFile(reason);
-}
-
 /// A file's bytes, or nothing when there is none.
 std::string bytesOf(const std::string& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -68,6 +46,15 @@ std::string bytesOf(const std::string& file) {
     ::close(descriptor);
     if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
     return bytes;
+}
+
+/// Throws a `DamagedFile`, unless the file or its journal cannot even be read: a disk that fails a read would make any
+/// file look damaged, and its data may come back with the disk.
+[[noreturn]] void judgeDamaged(const std::string& file, const std::string& reason) {
+    // Read to the end, or throw.
+    bytesOf(file);
+    bytesOf(file + "-wal");
+    throw DamagedFile(reason);
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
