@@ -23,16 +23,15 @@ std::vector<std::string> keptThisStart;
 /// What SQLite keeps beside a file in write-ahead mode, and finds by the file's name.
 constexpr std::string_view COMPANIONS[] = {"-wal", "-shm"};
 
-/// Whether something has that name. An error other than its absence is thrown, rather than taken for either answer.
-bool taken(const std::string& path) {
+}  // namespace
+
+bool KeptFile::taken(const std::string& path) {
     std::error_code error;
     const fs::file_type type = fs::symlink_status(path, error).type();
     if (type == fs::file_type::not_found) return false;
     if (error) fail("{} cannot be looked at: {}", path, error.message());
     return true;
 }
-
-}  // namespace
 
 std::string KeptFile::freePath(const std::string& folder, std::string_view stem, std::string_view what, DateTime when,
                                std::string_view extension) {

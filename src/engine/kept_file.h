@@ -32,6 +32,10 @@ public:
     /// may then hold.
     static void unlinkDatabase(const std::string& file);
 
+    /// Whether something of any kind has that name. An error other than its absence is thrown, rather than taken for
+    /// either answer.
+    static bool taken(const std::string& path);
+
     /// Notes a path that now holds what the game could not use.
     static void noteKept(const std::string& path);
     /// Every path kept since the start began, so that a start that stops can still say where they went.

@@ -114,25 +114,10 @@ bool losesFrames(const std::string& journal) {
 /// Why SQLite must not open the file, or nothing. SQLite takes a file with no pages for a fresh one and empties the
 /// journal beside it, so such a file is judged before SQLite opens it.
 std::string damageOf(const std::string& file) {
-    if (sizeOf(file) == 0) return sizeOf(file + "-wal") == 0 ? "" : "has a journal but no pages";
-    std::string start(HEADER.size(), '\0');
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) fail("{} cannot be read: {}", file, std::strerror(errno));
-    const ssize_t count = ::pread(descriptor, start.data(), start.size(), 0);
-    const int error = errno;
-    ::close(descriptor);
-    if (count < 0) fail("{} cannot be read: {}", file, std::strerror(error));
-    if (count != std::ssize(start) || start != HEADER) return "is not a database";
+    const std::string bytes = bytesOf(file);
+    if (bytes.empty()) return sizeOf(file + "-wal") == 0 ? "" : "has a journal but no pages";
+    if (!bytes.starts_with(HEADER)) return "is not a database";
     return losesFrames(file + "-wal") ? "has a journal that is damaged" : "";
-}
-
-/// Whether something has that name.
-bool taken(const std::string& path) {
-    std::error_code error;
-    const fs::file_type type = fs::symlink_status(path, error).type();
-    if (type == fs::file_type::not_found) return false;
-    if (error) fail("{} cannot be looked at: {}", path, error.message());
-    return true;
 }
 
 /// Removes a SQLite file that nobody has open, with whatever journals it has.
@@ -146,10 +131,9 @@ void removeDatabase(const std::string& file) {
 class SqlitePreferences::Connection {
 public:
     /// Opens the file without judging it.
-    explicit Connection(std::string file, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
-        : file_(std::move(file)), db_(nullptr, sqlite3_close) {
+    explicit Connection(std::string file) : file_(std::move(file)), db_(nullptr, sqlite3_close) {
         sqlite3* db = nullptr;
-        const int status = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+        const int status = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db_.reset(db);
         if (status != SQLITE_OK) fail("{}: {}", file_, sqlite3_errstr(status));
         // Closing would otherwise write the journal into a file that turns out to be damaged, and delete the journal.
@@ -285,7 +269,7 @@ std::map<std::string, std::string> readKept(const std::string& kept, const std::
         ~Removed() { removeDatabase(file); }
     } removed{copy};
     for (const char* end : {"", "-wal"}) {
-        if (taken(kept + end)) fs::copy_file(kept + end, copy + end);
+        if (KeptFile::taken(kept + end)) fs::copy_file(kept + end, copy + end);
     }
     int lost = 0;
     auto found = SqlitePreferences::Connection(copy).entries(lost);
@@ -341,7 +325,9 @@ std::string SqlitePreferences::beside(std::string_view what) const {
 
 void SqlitePreferences::takeUpDraft() {
     const std::string draft = beside("fresh");
-    if (taken(file_) || !fs::is_regular_file(fs::symlink_status(draft)) || taken(draft + "-journal")) return;
+    if (KeptFile::taken(file_) || !fs::is_regular_file(fs::symlink_status(draft)) ||
+        KeptFile::taken(draft + "-journal"))
+        return;
     if (sizeOf(draft) == 0 || !damageOf(draft).empty()) return;
     // Journals of the damaged file that did not leave with it, and are kept under the other name too.
     for (const char* end : {"-wal", "-shm"}) {
